@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+struct Position
+{
+    double latitude = 0;
+    double longitude = 0;
+};
+
+class LocationProvider
+{
+public:
+    using Handler = std::function<void(std::optional<Position>)>;
+
+    virtual ~LocationProvider() = default;
+
+    // Reports once: where the device is, or nothing when it cannot tell.
+    virtual void locate(QObject *receiver, Handler handler) = 0;
+};
+
+class SystemLocationProvider final : public LocationProvider
+{
+public:
+    void locate(QObject *receiver, Handler handler) override;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "valueObjects/Row.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// How a call ended: with records, with a text, or with a fault.
+struct Reply
+{
+    Rows rows;
+    QString text;
+    std::optional<QString> fault;
+
+    static Reply failure(const QString &reason) { return {.fault = reason}; }
+
+    bool failed() const { return fault.has_value(); }
+    // The saving operations answer with a number, above 0 for success. A text that is no number counts as 0.
+    bool isAboveZero() const;
+};
+
+// Stands for a call under way. The call goes on whether or not anybody keeps its token.
+class CallToken
+{
+public:
+    using Responder = std::function<void(const Reply &)>;
+
+    // Responders run in the order in which they were attached, always after the calling event has returned. One whose
+    // receiver is gone is passed over.
+    const CallToken &then(QObject *receiver, Responder responder) const;
+
+    void finish(const Reply &reply) const;
+
+private:
+    using Responders = QList<std::pair<QPointer<QObject>, Responder>>;
+
+    std::shared_ptr<Responders> m_responders = std::make_shared<Responders>();
+};

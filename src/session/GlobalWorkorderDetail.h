@@ -1,0 +1,78 @@
+#pragma once
+
+#include "valueObjects/Row.h"
+
+#include <QDate>
+
+// The open work order, and the selections that one screen leaves for the next.
+struct GlobalWorkorderDetail
+{
+    QString WorkorderID;
+    QString ProjectTitle;
+    QString Status;
+
+    // The person shown in the header.
+    QString FirstNameSelected;
+    QString LastNameSelected;
+    QString PositionEntitySelected;
+
+    // Set by a frame that was opened by the refresh button, for the list inside it.
+    bool Refresh = false;
+
+    // The report context, loaded each time a work order is opened online.
+    QString DailyProgressID;       // The user's report of today; empty when there is none.
+    QString CensusWorkerOwnStatus; // Its status.
+    QString GeneralObsRolesID;     // The roles that may add observations, parted by ",".
+    QString GeneralWOisTeam;       // The user's id on the work order's team; "0" when not on it.
+
+    // The day that the daily report shows; null for today.
+    QDate ProgressReportDate;
+
+    // The report whose section is open. All empty when the section was opened from an add tile.
+    QString DailyReportIDSelected;
+    QString DateSubmittedSelected;     // "MM/DD/YY"
+    QString DateSubmittedSelectedFull; // "MM/DD/YYYY"
+    QString AuthorSelected;
+    QString DialogStatusSelected;
+    QString ReportUserIDSelected;
+    QString DailybandSelected; // "edit" when reached from a day card.
+    QString AuthorID;
+
+    // How the census editor was opened, for the refresh button to open it again.
+    QString EditCensusBand; // "Add" or "Edit"
+    QString EditCensusUniqueID;
+
+    // The punch list's filter.
+    QString PunchListFilter; // Empty, "MyItems", "Responsible" or a location's WBS code.
+    QString PunchListfilterTitle;
+    QString PunchListFilterEntityID;
+
+    // The stage and the location of the tapped card ("0" for every location), and the item chosen in its list.
+    QString PunchListWorkflow;
+    QString WBS;
+    Row tmpObj;
+
+    // What the add form proposes for the next punch item, until the module menu is shown again.
+    struct PunchDefaults
+    {
+        Row location;
+        Row responsible;
+        QDate requiredDate;
+    } punchDefaults;
+};
+
+// The company opened from the work-order list.
+struct GlobalCompanyDetail
+{
+    QString CompanyID;
+    QString Title;
+    QString Status;
+    QString EntityID;
+};
+
+// How the expense editor was opened, for the refresh button to open it again.
+struct GlobalGenericDetails
+{
+    QString EAband; // "Add" or "Edit"
+    Row expense;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "LocalXMLOperations.h"
+
+// What the device has changed waits in a queue until the back office has it. An entry is always written in the same
+// Change as the row that it names.
+
+struct QueueEvent
+{
+    QString type;
+    QString changedFields;
+
+    static QueueEvent added() { return {"added", {}}; }
+    static QueueEvent edited(const QString &changedFields) { return {"edited", changedFields}; }
+};
+
+struct QueuedPicture
+{
+    QString instance; // "before" or "after" for a punch item, "before" for a receipt, "added" for a report photo.
+    QString fileName;
+};
+
+void punchList_AddPending(Change &change, const Scope &scope, const QString &id, const QueueEvent &event);
+void punchList_AddPending(Change &change, const Scope &scope, const QString &id, const QueuedPicture &picture);
+void expenses_AddPending(Change &change, const Scope &scope, const QString &id, const QueueEvent &event);
+void expenses_AddPending(Change &change, const Scope &scope, const QString &id, const QueuedPicture &picture);
+void progress_ImgPending(Change &change, const Scope &scope, const QString &id, const QueueEvent &event);
+void progress_ImgPending(Change &change, const Scope &scope, const QString &id, const QueuedPicture &picture,
+                         const QString &day);
+void weather_AddPending(Change &change, const Scope &scope, const QString &id, const QueueEvent &event);
+void census_AddPending(Change &change, const Scope &scope, const QString &id, const QueueEvent &event);
+void obs_AddPending(Change &change, const Scope &scope, const QString &sectionId, const QueueEvent &event,
+                    const QString &day);
+
+// Gives the service's id to the row and to every entry that names it. Observations keep their section ids.
+void renameID(Change &change, const RecordKind &kind, const Scope &scope, const QString &oldId, const QString &newId);
+
+// The file name of the record's first waiting picture; empty when there is none.
+QString getPendingImageName(LocalXMLOperations &store, const Scope &scope, const QString &id, const QString &instance);
+QString getPendingExpImageName(LocalXMLOperations &store, const Scope &scope, const QString &id);
+QString getPendingPhotoImageName(LocalXMLOperations &store, const Scope &scope, const QString &id);
+
+// An empty file name leaves the item's as it is.
+void changePunchListImageStatus(Change &change, const Scope &scope, const QString &id, const QString &instance,
+                                const QString &status, const QString &fileName = {});
+
+bool hasEntries(LocalXMLOperations &store, const StorePath &queue);
+// Whether a queue of the kind holds an entry, or may have held one when it was set aside.
+bool hasUnsentData(LocalXMLOperations &store, const RecordKind &kind, const Scope &scope);
+// The same for all of a work order's queues.
+bool checkunsyncfiles(LocalXMLOperations &store, const Scope &scope);

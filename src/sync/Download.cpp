@@ -1,0 +1,197 @@
+#include "Download.h"
+
+#include "services/ServTarnwell.h"
+
+namespace {
+
+Download::Writer writerOf(const Download &download, LocalXMLOperations &store)
+{
+    if (download.prepare)
+        return download.prepare(store);
+    return [file = download.file](Change &change, const Rows &reply) { change.write(file, reply); };
+}
+
+Download writtenBy(Download download, const Download::Writer &writer)
+{
+    download.prepare = [writer](LocalXMLOperations &) { return writer; };
+    return download;
+}
+
+template <auto operation, typename... Values>
+Download of(const StorePath &file, const Values &...values)
+{
+    return {file, [=](ServTarnwell &service) { return (service.*operation)(values...); }};
+}
+
+bool keepAll(const Row &)
+{
+    return true;
+}
+
+// A text that is no number counts as not zero.
+bool isZero(const QString &number)
+{
+    bool isNumber = false;
+    return number.trimmed().isEmpty() || (number.toDouble(&isNumber) == 0 && isNumber);
+}
+
+} // namespace
+
+Download &Download::merging(const RecordKind &kind, const Scope &scope, const DownloadMerge::RowTest &keep,
+                            const Row &placeholder)
+{
+    prepare = [kind = &kind, scope, keep, placeholder](LocalXMLOperations &store) -> Writer {
+        return [=, merge = DownloadMerge(store, *kind, scope)](Change &change, const Rows &reply) {
+            const Rows rows = reply.isEmpty() && !placeholder.isEmpty() ? Rows{placeholder} : reply;
+            change.write(kind->data.in(scope), merge.merged(change, rows, keep));
+        };
+    };
+    return *this;
+}
+
+Download &Download::alsoWriting(const Writer &more)
+{
+    prepare = [earlier = *this, more](LocalXMLOperations &store) -> Writer {
+        return [more, first = writerOf(earlier, store)](Change &change, const Rows &reply) {
+            first(change, reply);
+            more(change, reply);
+        };
+    };
+    return *this;
+}
+
+CallToken Download::start(SyncEnvironment &environment) const
+{
+    CallToken stored;
+    const Writer write = writerOf(*this, environment.store);
+    request(environment.service).then(&environment, [&environment, write, stored](const Reply &reply) {
+        if (reply.failed())
+            return stored.finish(reply);
+        Change change(environment.store);
+        write(change, reply.rows);
+        const Status written = change.commit();
+        stored.finish(environment.succeeded(written) ? reply : Reply::failure(written.reason()));
+    });
+    return stored;
+}
+
+namespace downloads {
+
+Download conditions(const Scope &scope)
+{
+    return of<&ServTarnwell::getWeather>(files::conditions.in(scope), scope.companyLogin);
+}
+
+Download expenses(const Scope &scope)
+{
+    return of<&ServTarnwell::getExpenses_v2>(files::expenses.in(scope), scope.companyLogin, scope.userId)
+        .merging(kinds::expenses, scope);
+}
+
+Download eAuthorizations(const Scope &scope)
+{
+    return of<&ServTarnwell::getEAuthorizations>(files::eAuthorizations.in(scope), scope.companyLogin, scope.userId);
+}
+
+Download accounts(const Scope &scope)
+{
+    return of<&ServTarnwell::GetExpensesAccounts>(files::accounts.in(scope), scope.companyLogin);
+}
+
+Download creditCards(const Scope &scope)
+{
+    return of<&ServTarnwell::GetCreditCards>(files::creditCards.in(scope), scope.companyLogin, scope.userId);
+}
+
+Download locations(const Scope &scope)
+{
+    return of<&ServTarnwell::GetLocations>(files::locations.in(scope), scope.companyLogin, scope.workorderId);
+}
+
+Download responsibles(const Scope &scope)
+{
+    return of<&ServTarnwell::GetResponsibles>(files::punchListResponsible.in(scope), scope.companyLogin,
+                                              scope.workorderId);
+}
+
+Download punchList(const Scope &scope)
+{
+    return of<&ServTarnwell::GetPunchList_v3>(files::punchList.in(scope), scope.companyLogin, scope.workorderId,
+                                              QString("00"), QString())
+        .merging(kinds::punchItems, scope);
+}
+
+Download companies(const Scope &scope)
+{
+    return of<&ServTarnwell::GetCompaniesLst_v2>(files::companies.in(scope), scope.companyLogin, scope.workorderId);
+}
+
+Download allScopes(const Scope &scope, const Rows &companies)
+{
+    QStringList vendors;
+    for (const Row &company : companies) {
+        if (!isZero(company["Vendor"]) && !isZero(company["ScopeTotal"]))
+            vendors.append(company["Vendor"]);
+    }
+    const StorePath noVendor = files::vendorScopes(scope, {});
+    const auto writeByVendor = [scope, noVendor](Change &change, const Rows &reply) {
+        if (reply.isEmpty())
+            change.write(noVendor, {});
+        for (const Row &row : reply) {
+            if (const StorePath file = files::vendorScopes(scope, row["vendorid"]); file.isValid())
+                change.write(file, rowsMatching(reply, {{"vendorid", row["vendorid"]}}));
+        }
+    };
+    return writtenBy(
+        of<&ServTarnwell::GetAllScopeLst>(noVendor, scope.companyLogin, scope.workorderId, vendors.join(u',')),
+        writeByVendor);
+}
+
+Download milestones(const Scope &scope)
+{
+    return of<&ServTarnwell::GetMilestoneLst>(files::milestones.in(scope), scope.companyLogin, scope.workorderId);
+}
+
+Download dailyReports(const Scope &scope, const QString &day)
+{
+    const StorePath file = files::dailyprogress.in(scope);
+    return writtenBy(
+        of<&ServTarnwell::getDailyReports_v4>(file, scope.workorderId, scope.userId, day, scope.companyLogin),
+        [file](Change &change, const Rows &reply) {
+            if (!reply.isEmpty())
+                change.write(file, reply);
+        });
+}
+
+Download observations(const Scope &scope, const QString &day)
+{
+    return of<&ServTarnwell::getObservations_v2>(files::observations.in(scope), scope.companyLogin, scope.userId, day,
+                                                 scope.workorderId)
+        .merging(kinds::observations, scope, keepAll);
+}
+
+Download census(const Scope &scope, const QString &day)
+{
+    Row placeholder = records::CensusLstv2.emptyRow();
+    placeholder.set("CensusID", {});
+    return of<&ServTarnwell::getCensus_v2>(files::census.in(scope), scope.companyLogin, scope.workorderId, day)
+        .merging(kinds::census, scope, keepAll, placeholder);
+}
+
+Download weather(const Scope &scope, const QString &day)
+{
+    return of<&ServTarnwell::GetWeatherUpdate_v3>(files::weather.in(scope), scope.companyLogin, day, scope.workorderId)
+        .merging(kinds::weather, scope, {}, records::WeatherUpdateLstv3.emptyRow());
+}
+
+Download photos(const Scope &scope, const QString &day)
+{
+    // Not the record's own field names, but the ones that this row has always had.
+    constexpr RecordType placeholder{"uploadID DateCreated User WorkorderID FileName FileDescription FileSize "
+                                     "FileExtenssion Condfidential CensusImg CensusImgStatus"};
+    return of<&ServTarnwell::getPhotosDailyReport_v2>(files::censusPhotos.in(scope), scope.workorderId,
+                                                      scope.companyLogin, day)
+        .merging(kinds::photos, scope, {}, placeholder.emptyRow());
+}
+
+} // namespace downloads

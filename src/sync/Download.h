@@ -1,0 +1,52 @@
+#pragma once
+
+#include "DownloadMerge.h"
+#include "SyncEnvironment.h"
+#include "services/CallToken.h"
+
+// A list that comes from the service and is kept in a file.
+struct Download
+{
+    StorePath file;
+    std::function<CallToken(ServTarnwell &)> request;
+    // Called when the request is made; gives what writes the reply. Without it the reply replaces the file.
+    using Writer = std::function<void(Change &, const Rows &reply)>;
+    std::function<Writer(LocalXMLOperations &)> prepare;
+
+    // For the files whose rows the device changes: see DownloadMerge. The placeholder stands in for an empty reply.
+    Download &merging(const RecordKind &kind, const Scope &scope, const DownloadMerge::RowTest &keep = {},
+                      const Row &placeholder = {});
+    // Writes more in the same change, after the rest.
+    Download &alsoWriting(const Writer &more);
+
+    // The reply is stored whether or not anybody still waits for it. The token ends after that, with the rows as they
+    // came, and with a fault also when they could not be stored.
+    CallToken start(SyncEnvironment &environment) const;
+};
+
+// The lists that more than one screen downloads.
+namespace downloads {
+
+Download conditions(const Scope &scope);
+Download expenses(const Scope &scope);
+Download eAuthorizations(const Scope &scope);
+Download accounts(const Scope &scope);
+Download creditCards(const Scope &scope);
+
+Download locations(const Scope &scope);
+Download responsibles(const Scope &scope);
+Download punchList(const Scope &scope);
+Download companies(const Scope &scope);
+// One file for each of the companies that is a vendor with scopes.
+Download allScopes(const Scope &scope, const Rows &companies);
+Download milestones(const Scope &scope);
+
+// An empty reply leaves the file as it is.
+Download dailyReports(const Scope &scope, const QString &day);
+// These two keep the old rows that the reply does not hold.
+Download observations(const Scope &scope, const QString &day);
+Download census(const Scope &scope, const QString &day);
+Download weather(const Scope &scope, const QString &day);
+Download photos(const Scope &scope, const QString &day);
+
+} // namespace downloads

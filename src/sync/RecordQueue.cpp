@@ -1,0 +1,199 @@
+#include "RecordQueue.h"
+
+#include "platform/Clock.h"
+#include "session/Session.h"
+#include "store/PendingQueues.h"
+#include "store/TWUtils.h"
+
+#include <QLoggingCategory>
+
+using namespace std::chrono_literals;
+
+Q_LOGGING_CATEGORY(lcRecords, "tarnwell.sync.records")
+
+namespace {
+constexpr int guardMinutes = 5;
+}
+
+RecordQueue::RecordQueue(const RecordRoute &route, SyncEnvironment &environment)
+    : m_route(route)
+    , m_environment(environment)
+{
+}
+
+void RecordQueue::run(const Scope &scope)
+{
+    if (!m_environment.maySend(scope) || !queueOf(scope).isValid())
+        return;
+
+    // Sending an accepted record again would double it.
+    if (const FlightPointer accepted = m_flights.value(queueOf(scope));
+        accepted && accepted->acceptedId && !finish(accepted))
+        return;
+
+    Row entry;
+    Row record;
+    if (!dropOrphans(scope, entry, record))
+        return;
+
+    FlightPointer flight = m_flights.value(queueOf(scope));
+    if (flight && flight->entry != entry) {
+        // The folder has been cleared since.
+        m_flights.remove(queueOf(scope));
+        flight.reset();
+    }
+    if (entry.isEmpty())
+        return emit drained(scope);
+    if (flight && isHeld(*flight))
+        return;
+    if (isCallOut(scope)) {
+        if (!m_refused.contains(scope))
+            m_refused.append(scope);
+        return;
+    }
+
+    if (!flight)
+        flight = m_flights[queueOf(scope)] = std::make_shared<Flight>(Flight{scope, entry});
+    send(flight, record);
+}
+
+bool RecordQueue::holdsEntries(const Scope &scope) const
+{
+    return hasEntries(m_environment.store, queueOf(scope));
+}
+
+bool RecordQueue::isWorking() const
+{
+    return isCallOut(Scope::of(m_environment.session));
+}
+
+void RecordQueue::reset()
+{
+    m_refused.clear();
+    m_flights.removeIf([](const auto &flight) { return flight.value()->callsOut == 0 && !flight.value()->acceptedId; });
+}
+
+// An entry that was taken is not taken again for some minutes: the back office may still be working on it.
+bool RecordQueue::isHeld(const Flight &flight) const
+{
+    // A clock that was set back must not hold the queue until it has caught up.
+    return flight.start.isValid()
+           && std::abs(TWUtils::elapsedMinutes(flight.start, m_environment.clock.now())) <= guardMinutes;
+}
+
+bool RecordQueue::isCallOut(const Scope &user) const
+{
+    return std::ranges::any_of(m_flights, [&](const FlightPointer &flight) {
+        return flight->scope.sameUser(user) && flight->callsOut > 0 && isHeld(*flight);
+    });
+}
+
+// Finds the first entry that still has its record, and drops those before it. False when the files let us down.
+bool RecordQueue::dropOrphans(const Scope &scope, Row &entry, Row &record)
+{
+    Change change(m_environment.store);
+    for (const Row &candidate : change.rows(queueOf(scope))) {
+        record = findRow(change.rows(m_route.kind.data.in(scope)), m_route.kind.rowKey(candidate));
+        if (!record.isEmpty() && !candidate[m_route.kind.entryId].isEmpty()) {
+            entry = candidate;
+            break;
+        }
+        qCInfo(lcRecords) << "An entry of" << m_route.kind.queue.name << "names no record";
+        change.removeFirst(queueOf(scope), candidate);
+    }
+    return m_environment.succeeded(change.commit());
+}
+
+void RecordQueue::send(const FlightPointer &flight, const Row &record)
+{
+    flight->start = m_environment.clock.now();
+    ++flight->callsOut;
+    emit m_environment.busy(true);
+
+    const QString changedFields = flight->entry["EventType"] == "edited" ? flight->entry["ChangedFields"] : QString();
+    const RecordSend send = m_route.send(m_environment.service, flight->scope, record, changedFields);
+    const RecordSend rules{{}, send.onFault, send.answersWithId};
+    send.call.then(this, [this, flight, rules](const Reply &reply) {
+        --flight->callsOut;
+        takeReply(flight, rules, reply);
+        runRefused();
+        if (!isWorking())
+            emit settled();
+    });
+}
+
+void RecordQueue::takeReply(const FlightPointer &flight, const RecordSend &send, const Reply &reply)
+{
+    // A late reply to an entry that is already done with changes nothing.
+    if (m_flights.value(queueOf(flight->scope)) != flight)
+        return emit m_environment.busy(isWorking());
+    if (flight->acceptedId)
+        return;
+
+    if (reply.failed())
+        return takeFault(flight, send.onFault);
+    if (send.answersWithId && !reply.isAboveZero()) {
+        qCInfo(lcRecords) << "The back office refused an entry of" << m_route.kind.queue.name;
+        return;
+    }
+
+    flight->acceptedId = send.answersWithId ? reply.text.trimmed() : flight->entry[m_route.kind.entryId];
+    if (finish(flight))
+        run(flight->scope);
+}
+
+void RecordQueue::takeFault(const FlightPointer &flight, OnFault onFault)
+{
+    if (flight->callsOut > 0)
+        return;
+
+    switch (onFault) {
+    case OnFault::RetryAtOnce:
+        if (flight->retries++ == SyncEnvironment::mostRetries) {
+            flight->retries = 0;
+            break;
+        }
+        flight->start = {};
+        emit m_environment.busy(false);
+        run(flight->scope);
+        break;
+    case OnFault::Hold:
+        break;
+    case OnFault::HoldIdle:
+        emit m_environment.busy(false);
+        break;
+    case OnFault::HoldAndRefresh:
+        if (m_environment.session.user.isOnline)
+            emit m_environment.refreshWanted();
+        else
+            emit m_environment.message(tr("Connection Lost..it will update later"), 2s);
+        break;
+    }
+}
+
+bool RecordQueue::finish(const FlightPointer &flight)
+{
+    Change change(m_environment.store);
+    renameID(change, m_route.kind, flight->scope, flight->entry[m_route.kind.entryId], *flight->acceptedId);
+    Row renamed = flight->entry;
+    if (&m_route.kind != &kinds::observations)
+        renamed.set(m_route.kind.entryId, *flight->acceptedId);
+    change.removeFirst(queueOf(flight->scope), renamed);
+
+    const bool noted = m_environment.succeeded(change.commit());
+    emit m_environment.busy(false);
+    if (noted) {
+        m_flights.remove(queueOf(flight->scope));
+        emit m_environment.message(m_route.toast, 2s);
+    }
+    return noted;
+}
+
+void RecordQueue::runRefused()
+{
+    // A run that is refused again puts itself back.
+    if (!isWorking()) {
+        for (const Scope &scope : std::exchange(m_refused, {}))
+            run(scope);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "RecordRoutes.h"
+#include "SyncEnvironment.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+// Drains the queues of one kind of record, one entry at a time and oldest first. There is a queue in each work order's
+// folder; a run that finds another folder's call out follows when that has ended.
+class RecordQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    RecordQueue(const RecordRoute &route, SyncEnvironment &environment);
+
+    void run(const Scope &scope);
+    bool holdsEntries(const Scope &scope) const;
+    // Whether a call is out. False once the queue has drained or stalled.
+    bool isWorking() const;
+    // For a new sign-in. Calls that are out still end in their own user's folder.
+    void reset();
+
+signals:
+    // A run has found nothing left to send.
+    void drained(const Scope &scope);
+    // The last call has ended, and no other follows.
+    void settled();
+
+private:
+    // The first entry of one folder's queue, from being taken until it is dropped.
+    struct Flight
+    {
+        Scope scope;
+        Row entry;
+        QDateTime start;
+        int callsOut = 0;
+        int retries = 0;
+        std::optional<QString> acceptedId; // The back office has the record, but the device could not yet note that.
+    };
+    using FlightPointer = std::shared_ptr<Flight>;
+
+    StorePath queueOf(const Scope &scope) const { return m_route.kind.queue.in(scope); }
+    bool isHeld(const Flight &flight) const;
+    bool isCallOut(const Scope &user) const;
+    bool dropOrphans(const Scope &scope, Row &entry, Row &record);
+    void send(const FlightPointer &flight, const Row &record);
+    void takeReply(const FlightPointer &flight, const RecordSend &send, const Reply &reply);
+    void takeFault(const FlightPointer &flight, OnFault onFault);
+    bool finish(const FlightPointer &flight);
+    void runRefused();
+
+    const RecordRoute &m_route;
+    SyncEnvironment &m_environment;
+    QHash<StorePath, FlightPointer> m_flights;
+    QList<Scope> m_refused;
+};

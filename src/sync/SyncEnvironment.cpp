@@ -1,0 +1,28 @@
+#include "SyncEnvironment.h"
+
+#include "platform/Status.h"
+#include "session/Session.h"
+
+using namespace std::chrono_literals;
+
+SyncEnvironment::SyncEnvironment(Session &session, Clock &clock, LocalXMLOperations &store, ServTarnwell &service,
+                                 HttpClient &http)
+    : session(session)
+    , clock(clock)
+    , store(store)
+    , service(service)
+    , http(http)
+{
+}
+
+bool SyncEnvironment::maySend(const Scope &scope) const
+{
+    return session.user.isOnline && scope.sameUser(Scope::of(session));
+}
+
+bool SyncEnvironment::succeeded(const Status &status)
+{
+    if (!status)
+        emit message(tr("Could not save on this device: %1").arg(status.reason()), 5s);
+    return bool(status);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "store/Scope.h"
+
+#include <QObject>
+
+#include <chrono>
+
+class Clock;
+class HttpClient;
+class LocalXMLOperations;
+class ServTarnwell;
+class Session;
+class Status;
+
+// What the pieces of the synchronisation work with, and the signals through which they speak to whatever shows them.
+class SyncEnvironment : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int mostRetries = 3;
+
+    SyncEnvironment(Session &session, Clock &clock, LocalXMLOperations &store, ServTarnwell &service, HttpClient &http);
+
+    // Nothing is sent while offline, nor for a user who has signed out since.
+    bool maySend(const Scope &scope) const;
+    // Tells the user of a failed write. True when there was none.
+    bool succeeded(const Status &status);
+
+    Session &session;
+    Clock &clock;
+    LocalXMLOperations &store;
+    ServTarnwell &service;
+    HttpClient &http;
+
+signals:
+    void busy(bool busy);
+    void message(const QString &text, std::chrono::milliseconds duration);
+    // A send failed in a way that asks for the screen's data to be loaded again.
+    void refreshWanted();
+};
