@@ -33,11 +33,11 @@ function(tarnwell_library target)
 endfunction()
 
 # tarnwell_qml_module(<target> URI <uri> [SOURCES <file>...] [QML_FILES <file>...] [DEPENDS <target>...]
-#                     [USES <uri>...])
-# A library that is also a QML module. USES names the modules whose C++ types its own types build on. A program
-# that loads the module links <target>plugin.
+#                     [USES <uri>...] [IMPORTS <uri>...])
+# A library that is also a QML module. USES names the modules whose C++ types its own types build on, IMPORTS
+# those that it passes on to whoever imports it. A program that loads the module links <target>plugin.
 function(tarnwell_qml_module target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "SOURCES;QML_FILES;DEPENDS;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "SOURCES;QML_FILES;DEPENDS;USES;IMPORTS")
     qt_add_library(${target} STATIC ${arg_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 
@@ -60,7 +60,7 @@ function(tarnwell_qml_module target)
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
 
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${cache}
-        DEPENDENCIES QtQuick ${arg_USES} QML_FILES ${arg_QML_FILES})
+        DEPENDENCIES QtQuick ${arg_USES} IMPORTS ${arg_IMPORTS} QML_FILES ${arg_QML_FILES})
     _tarnwell_common(${target} Qt6::Quick ${arg_DEPENDS})
 endfunction()
 

@@ -1,0 +1,5 @@
+PushButton {
+    objectName: "btncontinue"
+    baseName: "btnContinue"
+    text: qsTr("Continue")
+}

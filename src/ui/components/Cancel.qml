@@ -1,0 +1,5 @@
+PushButton {
+    objectName: "cancel"
+    baseName: "btnCancel"
+    text: qsTr("Cancel")
+}

@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "census"
+    baseName: "ic_Census"
+}

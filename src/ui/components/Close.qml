@@ -1,0 +1,5 @@
+PushButton {
+    objectName: "close"
+    baseName: "btnClose"
+    text: qsTr("Close")
+}

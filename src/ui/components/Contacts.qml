@@ -1,0 +1,5 @@
+MenuTile {
+    objectName: "contacts"
+    baseName: "contacts"
+    text: qsTr("Team Members")
+}

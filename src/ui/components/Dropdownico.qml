@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "dropdownico"
+    baseName: "ic_dropdown"
+}

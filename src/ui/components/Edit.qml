@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "edit"
+    baseName: "ic_Edit_Record"
+}

@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "favorites"
+    baseName: "ic_lst_favorites"
+}

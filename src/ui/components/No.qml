@@ -1,0 +1,5 @@
+PushButton {
+    objectName: "no"
+    baseName: "btnNo"
+    text: qsTr("No")
+}

@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "nofavorites"
+    baseName: "ic_lst_unfavorites"
+}

@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "observation"
+    baseName: "ic_observation"
+}

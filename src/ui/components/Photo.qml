@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "photo"
+    baseName: "ic_photo"
+}

@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "point"
+    baseName: "map_point"
+}

@@ -1,0 +1,5 @@
+MenuTile {
+    objectName: "profile"
+    baseName: "profile"
+    text: qsTr("Profile")
+}

@@ -1,0 +1,5 @@
+MenuTile {
+    objectName: "progress"
+    baseName: "progress"
+    text: qsTr("Daily Progress")
+}

@@ -1,0 +1,5 @@
+MenuTile {
+    objectName: "ps"
+    baseName: "ps"
+    text: qsTr("Plans & Specs")
+}

@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "punchlist"
+    baseName: "ic_PunchList"
+}

@@ -1,0 +1,5 @@
+MenuTile {
+    objectName: "punchlistwo"
+    baseName: "punchlist"
+    text: qsTr("Punch List")
+}

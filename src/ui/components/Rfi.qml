@@ -1,0 +1,5 @@
+MenuTile {
+    objectName: "rfi"
+    baseName: "rfi"
+    text: qsTr("RFIs")
+}

@@ -1,0 +1,5 @@
+ArrowButton {
+    objectName: "right_arrow"
+    baseName: "ico_rightArrowbutton"
+    text: qsTr("Next day")
+}

@@ -1,0 +1,5 @@
+PushButton {
+    objectName: "save"
+    baseName: "btnSave"
+    text: qsTr("Save")
+}

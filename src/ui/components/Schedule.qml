@@ -1,0 +1,5 @@
+MenuTile {
+    objectName: "schedule"
+    baseName: "schedule"
+    text: qsTr("Schedule")
+}

@@ -1,0 +1,5 @@
+PushButton {
+    objectName: "select"
+    baseName: "btnSelect"
+    text: qsTr("Select")
+}

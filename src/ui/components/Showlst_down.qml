@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "showlst_down"
+    baseName: "ic_showlst_down"
+}

@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "storeapple"
+    baseName: "app_store"
+}

@@ -1,0 +1,6 @@
+import Tarnwell.Theme
+
+Picture {
+    objectName: "storegoogle"
+    baseName: "google_play"
+}

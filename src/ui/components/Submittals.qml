@@ -1,0 +1,5 @@
+MenuTile {
+    objectName: "submittals"
+    baseName: "sub"
+    text: qsTr("Submittals")
+}

@@ -1,0 +1,5 @@
+PushButton {
+    objectName: "yes"
+    baseName: "btnYes"
+    text: qsTr("Yes")
+}
