@@ -131,6 +131,15 @@ void BackOffice::release(const QString &operation)
         serve(exchange, std::nullopt);
 }
 
+int BackOffice::waitingCallers() const
+{
+    int waiting = 0;
+    for (const QList<Exchange> &exchanges : m_held)
+        waiting +=
+            int(std::ranges::count_if(exchanges, [](const Exchange &held) { return !held.connection.isNull(); }));
+    return waiting;
+}
+
 int BackOffice::held(const QString &operation) const
 {
     return int(m_held[operation].size());

@@ -84,6 +84,7 @@ public:
     // Takes the held calls, oldest first, and answers those whose caller still waits.
     void release(const QString &operation);
     int held(const QString &operation) const;
+    int waitingCallers() const; // of all held calls, those whose caller has not gone
 
     // While offline every connection is dropped at once. The port stays ours.
     void setOffline(bool offline);

@@ -61,6 +61,7 @@ function(tarnwell_qml_module target)
 
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${cache}
         DEPENDENCIES QtQuick ${arg_USES} IMPORTS ${arg_IMPORTS} QML_FILES ${arg_QML_FILES})
+    set_property(GLOBAL APPEND PROPERTY TARNWELL_QML_PLUGINS ${target}plugin)
     _tarnwell_common(${target} Qt6::Quick ${arg_DEPENDS})
 endfunction()
 

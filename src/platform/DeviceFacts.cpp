@@ -15,11 +15,15 @@ QString DeviceFacts::userAgent() const
 
 DeviceFacts DeviceFacts::host()
 {
-    DeviceFacts facts{.os = QSysInfo::prettyProductName(), .manufacturer = QSysInfo::kernelType()};
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        facts.dpi = screen->physicalDotsPerInch() * screen->devicePixelRatio();
-        facts.resolution = screen->size() * screen->devicePixelRatio();
-    }
+    // On a desk the window stands in for the screen.
+    DeviceFacts facts{
+        .os = QSysInfo::prettyProductName(), .manufacturer = QSysInfo::kernelType(), .resolution = {480, 800}};
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    facts.pixelRatio = screen->devicePixelRatio();
+    facts.dpi = screen->physicalDotsPerInch() * facts.pixelRatio;
+    facts.resolution = screen->size() * facts.pixelRatio;
+#endif
 #ifdef Q_OS_ANDROID
     const auto build = [](const char *field) {
         return QJniObject::getStaticObjectField<jstring>("android/os/Build", field).toString();

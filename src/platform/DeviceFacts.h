@@ -11,7 +11,8 @@ struct DeviceFacts
     QString productManufacturer;
     QString productModel;
     double dpi = 160;
-    QSize resolution; // In pixels, held upright.
+    QSize resolution;     // In pixels.
+    qreal pixelRatio = 1; // How many of them Qt makes one unit.
 
     bool isAndroid() const { return manufacturer.contains("Android"); }
     QString userAgent() const;

@@ -125,6 +125,16 @@ void changePunchListImageStatus(Change &change, const Scope &scope, const QStrin
     change.updateFirst(files::punchList.in(scope), {{"WorkorderPunchID", id}}, values);
 }
 
+QList<Scope> favouritesOnDevice(LocalXMLOperations &store, const Scope &user)
+{
+    QList<Scope> scopes;
+    for (const Row &favourite : store.readXMLFileToACollection(files::favorites.in(user))) {
+        if (const Scope scope = user.forWorkorder(favourite["ID"]); store.exists(scope.workorderFolder()))
+            scopes.append(scope);
+    }
+    return scopes;
+}
+
 bool hasEntries(LocalXMLOperations &store, const StorePath &queue)
 {
     return !store.readXMLFileToACollection(queue).isEmpty();

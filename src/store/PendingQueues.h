@@ -44,6 +44,9 @@ QString getPendingPhotoImageName(LocalXMLOperations &store, const Scope &scope, 
 void changePunchListImageStatus(Change &change, const Scope &scope, const QString &id, const QString &instance,
                                 const QString &status, const QString &fileName = {});
 
+// The favourite work orders that have a folder on this device.
+QList<Scope> favouritesOnDevice(LocalXMLOperations &store, const Scope &user);
+
 bool hasEntries(LocalXMLOperations &store, const StorePath &queue);
 // Whether a queue of the kind holds an entry, or may have held one when it was set aside.
 bool hasUnsentData(LocalXMLOperations &store, const RecordKind &kind, const Scope &scope);

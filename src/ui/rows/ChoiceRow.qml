@@ -11,9 +11,13 @@ RowBase {
     property TextStyle look: Theme.body
     property bool picked
     property bool locked
+    // Has the look of a locked line, and still opens.
+    property bool muted
+    // Keeps its look, and opens nothing any more.
+    property bool settled
     property int maximumLines: 2
 
-    enabled: !locked
+    enabled: !locked && !settled
     text: caption
     Accessible.role: Accessible.Button
     Accessible.description: value
@@ -24,10 +28,10 @@ RowBase {
         TextPair {
             upper { text: row.caption; look: row.value ? Theme.caption : Theme.body }
             lower.text: row.value
-            lower.look: row.locked ? Theme.greyTextLargeMiddle : row.look
+            lower.look: row.locked || row.muted ? Theme.greyTextLargeMiddle : row.look
             lower.maximumLineCount: row.maximumLines
         }
         Icon { visible: row.picked; name: "check"; tone: "accent" }
-        Chevron { name: row.locked ? "lock" : "chevron" }
+        Chevron { visible: !row.settled; name: row.locked ? "lock" : "chevron" }
     }
 }

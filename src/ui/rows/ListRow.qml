@@ -11,6 +11,7 @@ RowBase {
     property string subtitle
     property string detail
     property string iconName
+    property string iconTone: "primary"
     property bool chevron
     property int maximumLines: 2
     property TextStyle titleLook: Theme.bodyStrong
@@ -23,7 +24,7 @@ RowBase {
     contentItem: RowLayout {
         spacing: Theme.space12
 
-        Icon { visible: name !== ""; name: row.iconName; tone: "primary" }
+        Icon { visible: name !== ""; name: row.iconName; tone: row.iconTone }
         TextPair {
             Layout.topMargin: Theme.space4
             Layout.bottomMargin: Theme.space4

@@ -56,6 +56,9 @@ QtObject {
     readonly property int workorderBoxHeight: 101
     readonly property int navigatorTopWithBox: 170
     readonly property int addBarHeight: 94
+    readonly property int smallestWindow: 427
+    // Below this height a window is a phone on its side.
+    readonly property int lowWindowHeight: 560
     readonly property int pictureHeight: 260
     readonly property int tileSize: 140
 

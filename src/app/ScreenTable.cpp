@@ -1,0 +1,73 @@
+#include "ScreenTable.h"
+
+#include "views/hub/MainContainer.h"
+#include "views/punchlist/PunchList.h"
+#include "views/punchlist/PunchListChildGeneral.h"
+#include "views/punchlist/PunchListDetails.h"
+#include "views/punchlist/PunchListReview.h"
+#include "views/punchlist/maintainers/AddPunchList.h"
+#include "views/punchlist/maintainers/EditPunchList.h"
+#include "views/settings/MenuSettings.h"
+#include "views/signin/ForgetPassword.h"
+#include "views/signin/Login.h"
+#include "views/workorders/Favorites.h"
+#include "views/workorders/MenuWorkorder.h"
+
+#include <array>
+
+namespace {
+
+QUrl viewFile(const char *view)
+{
+    return QUrl(QString("qrc:/qt/qml/Tarnwell/%1.qml").arg(view));
+}
+
+template <typename Class>
+std::unique_ptr<View> make(MainContainer &hub, const ViewData &data)
+{
+    return std::make_unique<Class>(hub, data);
+}
+
+struct HubScreen
+{
+    Screen screen;
+    std::unique_ptr<View> (*create)(MainContainer &, const ViewData &);
+    const char *view;
+};
+
+constexpr auto hubScreens = std::to_array<HubScreen>({
+    {Screen::Favorites, make<Favorites>, "Workorders/FavoritesView"},
+    {Screen::MenuWorkorder, make<MenuWorkorder>, "Workorders/MenuWorkorderView"},
+    {Screen::MenuSettings, make<MenuSettings>, "Settings/MenuSettingsView"},
+
+    {Screen::PunchList, make<PunchList>, "PunchList/PunchListView"},
+    {Screen::PunchListChildGeneral, make<PunchListChildGeneral>, "PunchList/PunchListChildGeneralView"},
+    {Screen::PunchListReview, make<PunchListReview>, "PunchList/PunchListReviewView"},
+    {Screen::PunchListDetails, make<PunchListDetails>, "PunchList/PunchListDetailsView"},
+    {Screen::AddPunchList, make<AddPunchList>, "PunchList/PunchFormView"},
+    {Screen::EditPunchList, make<EditPunchList>, "PunchList/PunchFormView"},
+});
+
+ViewNavigator::Page createHubPage(Screen screen, const ViewData &data, MainContainer &hub)
+{
+    const auto *entry = std::ranges::find(hubScreens, screen, &HubScreen::screen);
+    if (entry == hubScreens.end()) {
+        qCritical() << screen << "is not in the screen table";
+        return {};
+    }
+    return {entry->create(hub, data), viewFile(entry->view)};
+}
+
+} // namespace
+
+ViewNavigator::Page createRootPage(Screen screen, Context &context, ViewNavigator &navigator)
+{
+    switch (screen) {
+    case Screen::MainContainer:
+        return {std::make_unique<MainContainer>(context, navigator, createHubPage), viewFile("Hub/MainContainerView")};
+    case Screen::ForgetPassword:
+        return {std::make_unique<ForgetPassword>(context, navigator), viewFile("SignIn/ForgetPasswordView")};
+    default:
+        return {std::make_unique<Login>(context, navigator), viewFile("SignIn/LoginView")};
+    }
+}

@@ -1,0 +1,79 @@
+#include "TarnwellSoftware.h"
+
+#include "DPITestClass.h"
+#include "DynamicSplashScreen.h"
+#include "ScreenTable.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QQuickWindow>
+
+TarnwellSoftware::TarnwellSoftware(Platform &platform, const Addresses &addresses)
+    : m_context(platform, addresses)
+    , m_navigator([this](Screen screen, const ViewData &) { return createRootPage(screen, m_context, m_navigator); })
+    , m_splash(DynamicSplashScreen::pictureFor(initialSize()))
+{
+    const QInputMethod *keyboard = QGuiApplication::inputMethod();
+    connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, &TarnwellSoftware::keyboardChanged);
+    connect(keyboard, &QInputMethod::visibleChanged, this, &TarnwellSoftware::keyboardChanged);
+
+    m_context.pictures.serve(m_engine);
+    m_engine.addImportPath("qrc:/qt/qml");
+    m_engine.setInitialProperties({{"application", QVariant::fromValue(this)}});
+    m_engine.load(QUrl("qrc:/qt/qml/Tarnwell/App/Main.qml"));
+
+    if (const QQuickWindow *shown = window()) {
+        connect(shown, &QQuickWindow::frameSwapped, this, &TarnwellSoftware::showFirstView,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+}
+
+TarnwellSoftware::~TarnwellSoftware()
+{
+    // Delegates delete themselves later, one level of nesting at a time, and would otherwise outlive the Theme that
+    // they are bound to.
+    constexpr int deepestNesting = 4;
+    delete window();
+    for (int level = 0; level < deepestNesting; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QQuickWindow *TarnwellSoftware::window() const
+{
+    return qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
+}
+
+int TarnwellSoftware::density() const
+{
+    return DPITestClass::runtimeDPI(m_context.platform.device);
+}
+
+qreal TarnwellSoftware::layoutScale() const
+{
+    return qreal(density()) / DPITestClass::layoutDensity / m_context.platform.device.pixelRatio;
+}
+
+QSize TarnwellSoftware::initialSize() const
+{
+    const DeviceFacts &device = m_context.platform.device;
+    return device.resolution / device.pixelRatio;
+}
+
+qreal TarnwellSoftware::keyboardTop() const
+{
+    const QInputMethod *keyboard = QGuiApplication::inputMethod();
+    const QRectF area = keyboard->keyboardRectangle();
+    return keyboard->isVisible() && !area.isEmpty() ? area.top() : qInf();
+}
+
+void TarnwellSoftware::showFirstView()
+{
+    connect(
+        &m_navigator, &ViewNavigator::shown, this,
+        [this] {
+            m_splash.clear();
+            emit splashChanged();
+        },
+        Qt::SingleShotConnection);
+    m_navigator.pushView(m_context.keys.restoreSession() ? Screen::MainContainer : Screen::Login, {}, Slide::None);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMetaEnum>
+
+namespace screens {
+Q_NAMESPACE
+
+// Screens name each other only by this. Which class stands behind each is known to app/ScreenTable alone.
+enum class Screen {
+    // On the application's navigator
+    Login,
+    ForgetPassword,
+    MainContainer,
+
+    // On the hub's navigator; those marked "inner" are shown inside the frame before them.
+    Favorites,
+    MenuWorkorder,
+    MenuSettings,
+
+    PunchList,
+    PunchListChildGeneral, // inner
+    PunchListReview,
+    PunchListDetails,
+    AddPunchList,
+    EditPunchList,
+
+    ProgressReport,
+    ProgressReportCensus,
+    ProgressReportObs,
+    PrgsRprtPhotosDetail,
+    AddEditWeather,
+    AddEditCensusCompany,
+    AddEditCensusDetail,
+    AddPhoto,
+
+    ProgressReportCensusNav,
+    ProgressReportObsNav,
+    PrgsRprtPhotosDetailNav,
+    AddEditWeatherNav,
+    AddEditCensusCompanyNav,
+    AddEditCensusDetailNav,
+
+    Expenses,
+    AddEditExpenses,
+
+    Profile,
+    CompanyProfile,
+    TeamMembers,
+    RFI,
+    Submittals,
+    PlansSpecs,
+    Schedule,
+};
+Q_ENUM_NS(Screen)
+
+inline QString nameOf(Screen screen)
+{
+    return QMetaEnum::fromType<Screen>().valueToKey(int(screen));
+}
+
+} // namespace screens
+
+using screens::Screen;

@@ -1,0 +1,85 @@
+#include "ModuleView.h"
+
+ModuleView::ModuleView(MainContainer &hub, ViewData data, const QString &initialState)
+    : AppView(hub.context(), initialState)
+    , m_hub(hub)
+    , m_data(std::move(data))
+    , m_panels(new Panels(*this))
+{
+    connect(this, &View::stateChanged, this, [this] {
+        m_loadFailed = false;
+        emit coverChanged();
+    });
+}
+
+ModuleView::Cover ModuleView::cover() const
+{
+    if (m_loadFailed)
+        return LoadFailed;
+    if (state().startsWith("loading"))
+        return Loading;
+    return state() == "nonetwork" ? NoNetwork : NoCover;
+}
+
+bool ModuleView::hasTabletLayout() const
+{
+    constexpr int widestPhone = 720;
+    return (user().OS.contains("ipad") || device().isAndroid()) && device().resolution.width() > widestPhone;
+}
+
+void ModuleView::introduce(Screen self, const QString &title, Screen back)
+{
+    m_hub.header()->showGeneralTitle(title);
+    m_hub.routes().GlobalPageBack = back;
+    m_hub.routes().GlobalPageCurrent = self;
+}
+
+void ModuleView::load(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded)
+{
+    if (!forced) {
+        // Read before the test: a file that turns out to be damaged beyond use is gone afterwards.
+        const Rows rows = store().readXMLFileToACollection(download.file);
+        if (store().exists(download.file))
+            return loaded({LoadedList::Stored, true, rows});
+    }
+
+    const auto finish = [this, file = download.file, loaded = std::move(loaded)](LoadedList::End end) {
+        const bool unreachable = end == LoadedList::Offline || end == LoadedList::Failed;
+        if (unreachable)
+            m_hub.refresh()->endRefresh();
+        const Rows rows = store().readXMLFileToACollection(file);
+        const bool onDevice = store().exists(file);
+        if (end == LoadedList::Failed && onDevice)
+            toast(tr("The data could not be fetched. This is the copy on this device."));
+        loaded({end, onDevice, rows});
+    };
+    if (!isOnline())
+        return finish(LoadedList::Offline);
+    await(download.start(sync()),
+          [finish](const Reply &reply) { finish(reply.failed() ? LoadedList::Failed : LoadedList::Downloaded); });
+}
+
+void ModuleView::loadOrExplain(const Download &download, bool forced, std::function<void(const Rows &)> show)
+{
+    load(download, forced, [this, show = std::move(show)](const LoadedList &list) {
+        if (list.end == LoadedList::Offline)
+            showNoNetwork();
+        else if (list.end == LoadedList::Failed && !list.onDevice)
+            showLoadFailure();
+        else
+            show(list.rows);
+    });
+}
+
+void ModuleView::showLoadFailure()
+{
+    m_hub.refresh()->endRefresh();
+    m_loadFailed = true;
+    emit coverChanged();
+}
+
+void ModuleView::showNoNetwork()
+{
+    m_hub.refresh()->endRefresh();
+    setState("nonetwork");
+}

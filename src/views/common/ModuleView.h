@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Formats.h"
+#include "Panels.h"
+#include "sync/Download.h"
+#include "views/hub/MainContainer.h"
+
+// How the loading of a list has ended.
+struct LoadedList
+{
+    enum End {
+        Stored,     // Read from its file, with no download needed.
+        Downloaded, // Fetched and stored.
+        Offline,    // A download was needed, and not possible.
+        Failed,     // The download failed.
+    };
+
+    End end = Stored;
+    bool onDevice = false; // Whether its file exists. If so, `rows` are that file's, whatever the end.
+    Rows rows;
+};
+
+// A screen on the hub's navigator, or inside a frame there. ScreenPage draws what all of them have.
+class ModuleView : public AppView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+    Q_PROPERTY(Panels *panels READ panels CONSTANT)
+    Q_PROPERTY(QQuickItem *panelLayer READ panelLayer CONSTANT)
+    Q_PROPERTY(Cover cover READ cover NOTIFY coverChanged)
+
+public:
+    // What stands in the place of the screen's content. A state whose name begins with "loading" is Loading, and
+    // "nonetwork" is NoNetwork.
+    enum Cover { NoCover, Loading, LoadFailed, NoNetwork };
+    Q_ENUM(Cover)
+
+    ModuleView(MainContainer &hub, ViewData data, const QString &initialState = "loading");
+
+    bool isInterruptible() const override { return !m_panels->isOpen(); }
+
+    MainContainer &hub() const { return m_hub; }
+    const ViewData &data() const { return m_data; }
+    Panels *panels() const { return m_panels; }
+    QQuickItem *panelLayer() const { return m_hub.panelLayer(); }
+    Formats formats() const { return Formats(user().LanguageCode); }
+    Cover cover() const;
+    // Whether pictures have room beside other things.
+    bool hasTabletLayout() const;
+
+    // Sets the header's title and the back button's target, and makes this the screen that a refresh opens again.
+    void introduce(Screen self, const QString &title, Screen back);
+
+    Rows read(const DataFile &file) const { return store().readXMLFileToACollection(file.in(scope())); }
+
+    // A list from its file, downloaded first when that is missing or the download is forced.
+    void load(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded);
+    // The same with the usual ends: "nonetwork" when offline, and after a failure the stored rows or, without any, the
+    // failed cover. So `show` runs only when there is something to show.
+    void loadOrExplain(const Download &download, bool forced, std::function<void(const Rows &)> show);
+
+    // Both also give the refresh button back.
+    void showLoadFailure();
+    void showNoNetwork();
+
+signals:
+    void coverChanged();
+
+private:
+    MainContainer &m_hub;
+    ViewData m_data;
+    Panels *const m_panels;
+    bool m_loadFailed = false;
+};

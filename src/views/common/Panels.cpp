@@ -1,0 +1,208 @@
+#include "Panels.h"
+
+#include "Formats.h"
+#include "pictures/Pictures.h"
+
+namespace {
+
+// Takes a copy: a handler may open the next panel, which replaces the handlers.
+template <typename Handler, typename... Values>
+void run(Handler handler, const Values &...values) // NOLINT(performance-unnecessary-value-param)
+{
+    if (handler)
+        handler(values...);
+}
+
+QString textOf(const Row &row, const Panels::RowText &text)
+{
+    const auto *field = std::get_if<const char *>(&text);
+    return field ? row[*field] : std::get<1>(text)(row);
+}
+
+} // namespace
+
+Panels::Panels(AppView &view)
+    : QObject(&view)
+    , m_view(view)
+    , m_choices(new RowListModel({{"text", "text"}, {"detail", "detail"}}, this))
+    , m_date(view.clock().today())
+{
+    connect(&view, &View::left, this, &Panels::dismiss);
+    connect(&view, &View::stateChanged, this, [this] {
+        if (m_view.state() != m_state)
+            dismiss();
+    });
+}
+
+void Panels::choose(const ChoiceRequest &request, std::function<void(const Row &)> picked)
+{
+    dismiss();
+    Rows choices;
+    for (const Row &row : request.rows)
+        choices.append({{"text", textOf(row, request.text)}, {"detail", textOf(row, request.detail)}});
+    m_choices->setRows(choices);
+    m_controlName = request.listName;
+    m_renderer = request.renderer;
+    m_currentIndex = int(request.currentIndex);
+
+    const auto pick = [this, rows = request.rows, picked = std::move(picked)](int index) {
+        close();
+        picked(rows.value(index));
+    };
+    open(Choice, request.state, request.title, {.picked = pick, .backdropCancels = request.backdropCancels});
+}
+
+void Panels::askDate(const DateRequest &request, std::function<void(QDate)> selected)
+{
+    setDate(request.date.isValid() ? request.date : m_view.clock().today());
+    const auto select = [this, selected = std::move(selected)] {
+        close();
+        selected(m_date);
+    };
+    open(Date, request.state, request.title, {.spun = request.spun, .accepted = select});
+    run(request.spun, m_date);
+}
+
+void Panels::askText(const TextRequest &request, std::function<void(const QString &)> confirmed)
+{
+    m_controlName = request.boxName;
+    m_text = request.text;
+    m_readOnly = request.readOnly;
+    m_saves = request.saves;
+    const auto confirm = [this, confirmed = std::move(confirmed)](const QString &text) {
+        if (!m_saves)
+            close();
+        confirmed(text);
+    };
+    open(Text, request.state, request.title, {.confirmed = confirm});
+}
+
+void Panels::askPicture(const QString &state, const QString &title, PictureHandler answered)
+{
+    const auto answer = [this, answered = std::move(answered)](const std::optional<MediaFile> &picture) {
+        close();
+        answered(picture);
+    };
+    open(Picture, state, title, {.acquired = answer, .cancelled = [answer] { answer(std::nullopt); }});
+}
+
+void Panels::acquirePicture(MediaSource::Kind source, PictureHandler answered)
+{
+    MediaSource &media = m_view.context().platform.media;
+    if (!media.isSupported(source)) {
+        return m_view.toast(source == MediaSource::Kind::Camera ? tr("Camera is not supported.")
+                                                                : tr("Image browsing is not supported on this device"));
+    }
+    media.acquire(source, this,
+                  [this, answered = std::move(answered)](MediaSource::Outcome outcome, const MediaFile &file) {
+                      if (!m_view.isActive())
+                          return;
+                      if (outcome == MediaSource::Outcome::Completed && pictures::looksLikePicture(file.bytes))
+                          return run(answered, file);
+                      m_view.toast(outcome == MediaSource::Outcome::Cancelled ? tr("Camera Operation Cancelled")
+                                                                              : tr("Media Error"));
+                      run(answered, std::nullopt);
+                  });
+}
+
+void Panels::ask(const QuestionRequest &request, std::function<void()> yes, std::function<void()> no)
+{
+    m_controlName = request.labelName;
+    m_text = request.text;
+    open(Question, request.state, {},
+         {.accepted = std::move(yes), .cancelled = std::move(no), .backdropCancels = request.backdropCancels});
+}
+
+void Panels::zoom(const QUrl &picture)
+{
+    m_picture = picture;
+    open(Zoom, "photozoom", {}, {});
+}
+
+void Panels::close()
+{
+    if (m_view.state() == m_state)
+        m_view.setState(m_stateBefore);
+    dismiss();
+}
+
+QStringList Panels::monthNames() const
+{
+    return m_kind == Date ? Formats(m_view.user().LanguageCode).monthNames() : QStringList(12);
+}
+
+void Panels::pick(int index)
+{
+    run(m_handlers.picked, index);
+}
+
+void Panels::spin(int day, int month, int year)
+{
+    const QDate first(year, month, 1);
+    if (m_kind != Date || !first.isValid())
+        return;
+    setDate(QDate(year, month, std::clamp(day, 1, first.daysInMonth())));
+    emit changed();
+    run(m_handlers.spun, m_date);
+}
+
+void Panels::confirmText(const QString &text)
+{
+    run(m_handlers.confirmed, text);
+}
+
+void Panels::useCamera()
+{
+    acquirePicture(MediaSource::Kind::Camera, m_handlers.acquired);
+}
+
+void Panels::useLibrary()
+{
+    acquirePicture(MediaSource::Kind::Library, m_handlers.acquired);
+}
+
+void Panels::accept()
+{
+    run(m_handlers.accepted);
+}
+
+void Panels::cancel()
+{
+    if (m_handlers.cancelled)
+        run(m_handlers.cancelled);
+    else
+        close();
+}
+
+void Panels::tapBackdrop()
+{
+    if (m_handlers.backdropCancels)
+        cancel();
+}
+
+void Panels::open(Kind kind, const QString &state, const QString &title, Handlers handlers)
+{
+    // One panel may lead straight to the next; the last one closes to where the first was opened.
+    if (m_view.state() != m_state)
+        m_stateBefore = m_view.state();
+    m_state = state;
+    m_title = title;
+    m_handlers = std::move(handlers);
+    m_kind = kind;
+    emit changed();
+    emit kindChanged();
+    m_view.setState(state);
+}
+
+void Panels::dismiss()
+{
+    m_handlers = {};
+    if (std::exchange(m_kind, None) != None)
+        emit kindChanged();
+}
+
+void Panels::setDate(QDate date)
+{
+    m_date = date;
+    m_text = Formats(m_view.user().LanguageCode).weekdayAndDate(date);
+}

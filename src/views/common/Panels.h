@@ -1,0 +1,148 @@
+#pragma once
+
+#include "RowListModel.h"
+#include "context/AppView.h"
+
+// The panels that open over a screen, one at a time: a list to pick from, a date, a text, the way to a picture, a
+// question, a zoomed picture. A screen says what to ask and what to do with the answer; PanelHost draws it.
+//
+// While a panel is open the screen is in the state that the request names, and afterwards in the one it was in before.
+// A screen that changes its state closes the panel.
+class Panels : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("They belong to a screen")
+    Q_PROPERTY(Kind kind MEMBER m_kind NOTIFY kindChanged)
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY changed)
+    Q_PROPERTY(QString controlName MEMBER m_controlName NOTIFY changed)
+    Q_PROPERTY(QString text MEMBER m_text NOTIFY changed)
+    Q_PROPERTY(RowListModel *choices MEMBER m_choices CONSTANT)
+    Q_PROPERTY(QString renderer MEMBER m_renderer NOTIFY changed)
+    Q_PROPERTY(int currentIndex MEMBER m_currentIndex NOTIFY changed)
+    Q_PROPERTY(bool readOnly MEMBER m_readOnly NOTIFY changed)
+    Q_PROPERTY(bool saves MEMBER m_saves NOTIFY changed)
+    Q_PROPERTY(int day READ day NOTIFY changed)
+    Q_PROPERTY(int month READ month NOTIFY changed)
+    Q_PROPERTY(int year READ year NOTIFY changed)
+    Q_PROPERTY(int dayCount READ dayCount NOTIFY changed)
+    Q_PROPERTY(QStringList monthNames READ monthNames NOTIFY kindChanged)
+    Q_PROPERTY(QUrl picture MEMBER m_picture NOTIFY changed)
+
+public:
+    enum Kind { None, Choice, Date, Text, Picture, Question, Zoom };
+    Q_ENUM(Kind)
+
+    // A field of a row, or a text made from the row.
+    using RowText = std::variant<const char *, std::function<QString(const Row &)>>;
+
+    struct ChoiceRequest
+    {
+        QString state;
+        QString title;
+        QString listName;
+        Rows rows;
+        RowText text = "text";
+        RowText detail = "detail";
+        qsizetype currentIndex = -1;
+        QString renderer; // The name of one of ui/renderers; the plain row without one.
+        bool backdropCancels = false;
+    };
+
+    struct DateRequest
+    {
+        QString state;
+        QString title;
+        QDate date;                      // Today when it is invalid.
+        std::function<void(QDate)> spun; // Follows the spinner, whether or not the date is then selected.
+    };
+
+    struct TextRequest
+    {
+        QString state;
+        QString title;
+        QString boxName;
+        QString text;
+        bool readOnly = false;
+        // With Save in place of Continue. The panel then keeps the text until the screen calls close().
+        bool saves = false;
+    };
+
+    struct QuestionRequest
+    {
+        QString state;
+        QString labelName;
+        QString text;
+        bool backdropCancels = false;
+    };
+
+    explicit Panels(AppView &view);
+
+    void choose(const ChoiceRequest &request, std::function<void(const Row &)> picked);
+    void askDate(const DateRequest &request, std::function<void(QDate)> selected);
+    void askText(const TextRequest &request, std::function<void(const QString &)> confirmed);
+    // Offers camera and library. The answer is empty when the user cancels or the capture fails.
+    using PictureHandler = std::function<void(const std::optional<MediaFile> &)>;
+    void askPicture(const QString &state, const QString &title, PictureHandler answered);
+    // The same without the panel, for a screen with camera and library buttons of its own.
+    void acquirePicture(MediaSource::Kind source, PictureHandler answered);
+    // The question stays until the screen calls close() or changes its state. Without `no`, No closes it.
+    void ask(const QuestionRequest &request, std::function<void()> yes, std::function<void()> no = {});
+
+    bool isOpen() const { return m_kind != None; }
+    void close();
+
+    int day() const { return m_date.day(); }
+    int month() const { return m_date.month(); }
+    int year() const { return m_date.year(); }
+    int dayCount() const { return m_date.daysInMonth(); }
+    QStringList monthNames() const;
+
+public slots:
+    void zoom(const QUrl &picture);
+
+    void pick(int index);
+    void spin(int day, int month, int year);
+    void confirmText(const QString &text);
+    void useCamera();
+    void useLibrary();
+    void accept();
+    void cancel();
+    void tapBackdrop();
+
+signals:
+    void kindChanged();
+    void changed();
+
+private:
+    struct Handlers
+    {
+        std::function<void(int)> picked;
+        std::function<void(QDate)> spun;
+        std::function<void(const QString &)> confirmed;
+        PictureHandler acquired;
+        std::function<void()> accepted;
+        std::function<void()> cancelled;
+        bool backdropCancels = false;
+    };
+
+    void open(Kind kind, const QString &state, const QString &title, Handlers handlers);
+    void dismiss();
+    void setDate(QDate date);
+
+    AppView &m_view;
+    Kind m_kind = None;
+    Handlers m_handlers;
+    QString m_state;
+    QString m_stateBefore;
+    QString m_title;
+    QString m_controlName;
+    QString m_text;
+    RowListModel *const m_choices;
+    QString m_renderer;
+    int m_currentIndex = -1;
+    bool m_readOnly = false;
+    bool m_saves = false;
+    QDate m_date;
+    QUrl m_picture;
+};

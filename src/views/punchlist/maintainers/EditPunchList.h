@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PunchForm.h"
+
+// Changes a punch item. Its stage decides which lines are open.
+class EditPunchList : public PunchForm
+{
+    Q_OBJECT
+
+public:
+    EditPunchList(MainContainer &hub, const ViewData &data);
+
+    void open() override;
+    void save() override;
+    void cancel() override;
+
+private:
+    QString dateText(QDate date) const override;
+    void EnableControls();
+};

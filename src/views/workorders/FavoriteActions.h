@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sync/Synchroniser.h"
+
+// Adding and removing a favourite, at the back office and in the files. Both go on when the user leaves the list, and
+// end in a fault when the favourites on the device are as they were.
+namespace favorites {
+
+bool isCompany(const Row &row);
+
+// Online only.
+CallToken add(Synchroniser &sync, const Scope &user, const Row &row);
+// Also deletes a work order's folder, whatever it holds. A removal that the back office does not get is queued.
+CallToken remove(Synchroniser &sync, const Scope &user, const Row &row);
+
+} // namespace favorites

@@ -1,0 +1,314 @@
+#include "Favorites.h"
+
+#include "FavoriteActions.h"
+#include "FormerFavorites.h"
+#include "UserChain.h"
+#include "WorkorderChain.h"
+#include "store/PendingQueues.h"
+
+using favorites::isCompany;
+
+namespace {
+
+constexpr int longestTitle = 50;
+
+bool isHeading(const Row &row)
+{
+    return row["ID"] == "Companies";
+}
+
+QString bracketed(const QString &status)
+{
+    return '[' + status + ']';
+}
+
+QList<RowListModel::Role> roles()
+{
+    return {
+        {"isHeading", isHeading},
+        {"isCompany", isCompany},
+        {"isFavorite", [](const Row &row) { return !row["Favorite"].isEmpty(); }},
+        {"name",
+         [](const Row &row) {
+             return isCompany(row) && !isHeading(row) ? cut(row["Title"], longestTitle) : row["ID"];
+         }},
+        {"status", [](const Row &row) { return isCompany(row) ? QString() : bracketed(row["Status"]); }},
+        {"description",
+         [](const Row &row) {
+             if (!isCompany(row))
+                 return cut(row["Title"], longestTitle);
+             return row["Status"] == "Active" ? QString() : bracketed(row["Status"]);
+         }},
+    };
+}
+
+QString inQuestions(const Row &row)
+{
+    return row["Source"] == "Workorders" ? "Workorder " + row["ID"] : "Company " + row["Title"];
+}
+
+} // namespace
+
+Favorites::Favorites(MainContainer &hub, const ViewData &data)
+    : ModuleView(hub, data, "loadingFavorites")
+    , m_rows(new RowListModel(roles(), this))
+{
+}
+
+void Favorites::open()
+{
+    Routes &routes = hub().routes();
+    routes.GlobalPageBack = routes.GlobalPageCurrent = routes.GlobalPageCurrentAux = Screen::Favorites;
+    hub().header()->showWelcomeTitle();
+    hub().offerRefreshIfOnline();
+    sync().favoriteRemovals.run(scope());
+    hub().uploads()->clearuploadbuttons();
+
+    connect(this, &View::left, this, &Favorites::stopChains);
+    connect(&session(), &Session::onlineChanged, this, [this](bool online) {
+        if (!online && isActive())
+            takeFault();
+    });
+
+    if (isOnline())
+        loadExpenseRights();
+    getDataView();
+}
+
+void Favorites::openRow(int index)
+{
+    const Row row = m_rows->at(index);
+    if (isHeading(row) || m_opening)
+        return;
+    if (isCompany(row))
+        goToGeneralCompany(row);
+    else
+        goToGeneralWO(row);
+}
+
+void Favorites::tapMarker(int index)
+{
+    const Row row = m_rows->at(index);
+    if (row["Favorite"].isEmpty()) {
+        ask("addFavorites", tr("Do you want to add the %1 to your Favorites?").arg(inQuestions(row)),
+            [this, row] { addFavorite(row); });
+    } else {
+        ask("removeFavorites", tr("Do you want to remove the %1 from your Favorites?").arg(inQuestions(row)),
+            [this, row] { RemoveFavorite(row); });
+    }
+}
+
+// The hub receives the reply, since the user may be in a work order by then.
+void Favorites::loadExpenseRights()
+{
+    service()
+        .GetPermissions(user().CompanyLogin, rights::ofExpenses.modules, user().RolesID,
+                        rights::ofExpenses.functionNames())
+        .then(&hub(), [&keys = context().keys](const Reply &reply) {
+            if (!reply.failed())
+                keys.setRights(rights::ofExpenses, reply.rows);
+        });
+}
+
+void Favorites::getDataView()
+{
+    const QString text = data()["WOSearch"];
+    const StorePath file = files::favorites.in(scope());
+    if (text.isEmpty() && !data().zyncData && store().exists(file))
+        return showFavoriteView();
+    if (!isOnline())
+        return showNoNetwork();
+    if (!text.isEmpty())
+        return search(text);
+
+    const Download download{file, [this](ServTarnwell &service) {
+                                return service.getFavorites_v2(user().UserID, user().CompanyLogin, "", user().RolesType,
+                                                               data()["SearchBy"]);
+                            }};
+    await(download.start(sync()), [this](const Reply &reply) {
+        if (reply.failed())
+            return takeFault();
+        hub().headerFavorites();
+        if (!m_opening)
+            showFavoriteView();
+    });
+}
+
+void Favorites::search(const QString &text)
+{
+    await(service().getFavorites_v2(user().UserID, user().CompanyLogin, text, user().RolesType, data()["SearchBy"]),
+          [this](const Reply &reply) {
+              if (reply.failed())
+                  return takeFault();
+              hub().headerFavorites();
+              m_searchMode = true;
+              m_rows->setRows(reply.rows);
+              showList("search");
+          });
+}
+
+void Favorites::showFavoriteView()
+{
+    if (const QString former = cleanUpFormerFavorite(sync(), scope()); !former.isEmpty())
+        askAboutFormerFavorite(former);
+    else
+        showStoredFavorites();
+}
+
+void Favorites::showStoredFavorites()
+{
+    m_searchMode = false;
+    m_rows->setRows(read(files::favorites));
+    emit changed();
+    if (m_rows->rows().isEmpty())
+        return showList("nofavorites");
+
+    stopChains();
+    auto *chain = new UserChain(context());
+    m_chain = chain;
+    chain->setParent(this);
+    connect(chain, &UserChain::expensesReady, this, [this] {
+        hub().refresh()->addEventlistenerSync();
+        if (isOnline())
+            hub().uploads()->uploadPendingImageAll();
+    });
+    connect(chain, &UserChain::finished, this, [this] { showList("favorites"); });
+    hub().refresh()->showbtnSync();
+    chain->start();
+}
+
+void Favorites::showList(const QString &state)
+{
+    hub().refresh()->endRefresh();
+    setState(state);
+    emit changed();
+}
+
+// Whatever was being waited for will not come.
+void Favorites::takeFault()
+{
+    if (state() != "loadingFavorites")
+        return;
+    if (!store().exists(files::favorites.in(scope())))
+        return showLoadFailure();
+    m_rows->setRows(read(files::favorites));
+    showList("favorites");
+}
+
+void Favorites::askAboutFormerFavorite(const QString &id)
+{
+    hub().refresh()->endRefresh();
+    const auto deletefolder = [this, id] {
+        // The folder goes at a later showing, once its queues are empty.
+        workorder().WorkorderID = id;
+        sync().ExecuteallPending();
+        showStoredFavorites();
+    };
+    ask("alertsyncMEssage",
+        tr("Workorder ''%1'' was remove from your favorites and you have synchronized data. Would you like be sync?")
+            .arg(id),
+        deletefolder, [this] { showStoredFavorites(); });
+}
+
+void Favorites::addFavorite(const Row &row)
+{
+    await(favorites::add(sync(), scope(), row), [this](const Reply &reply) {
+        if (reply.failed()) {
+            m_answered = false;
+            return;
+        }
+        showFavoriteView();
+        emit rowAdded(m_rows->rowCount() - 1);
+        hub().search()->closeSearch();
+    });
+}
+
+void Favorites::RemoveFavorite(const Row &row)
+{
+    if (isCompany(row) || !checkunsyncfiles(store(), scope().forWorkorder(row["ID"])))
+        return remove(row);
+    ask(
+        "alertsyncMEssage",
+        tr("You have synchronized data which will be lost if you remove this Workorder from your Favorites."),
+        [this, row] { remove(row); }, [this] { showStoredFavorites(); });
+}
+
+void Favorites::remove(const Row &row)
+{
+    await(favorites::remove(sync(), scope(), row), [this, row](const Reply &reply) {
+        if (!m_searchMode)
+            m_rows->setRows(read(files::favorites));
+        else if (!reply.failed())
+            m_rows->setField(int(indexOfRow(m_rows->rows(), row)), "Favorite", {});
+        panels()->close();
+    });
+}
+
+// A question stays up while its answer is carried out, and takes no second one meanwhile.
+void Favorites::ask(const QString &state, const QString &question, const std::function<void()> &yes,
+                    const std::function<void()> &no)
+{
+    const auto once = [this](const std::function<void()> &action) {
+        return [this, action] {
+            if (!std::exchange(m_answered, true))
+                action();
+        };
+    };
+    m_answered = false;
+    panels()->ask({.state = state, .labelName = "lblAddRemove", .text = question}, once(yes),
+                  once(no ? no : [this] { panels()->close(); }));
+}
+
+void Favorites::goToGeneralCompany(const Row &row)
+{
+    session().company = {row["ID"], row["Title"], row["Status"], row["EntityID"]};
+    hub().search()->closeSearch();
+    hub().refresh()->hiddenSync();
+    hub().push(Screen::CompanyProfile);
+}
+
+void Favorites::goToGeneralWO(const Row &row)
+{
+    if (!scope().forWorkorder(row["ID"]).workorderFolder().isValid())
+        return toast(tr("This work order cannot be opened, because its number is not valid."));
+
+    workorder().WorkorderID = row["ID"];
+    workorder().ProjectTitle = row["Title"];
+    workorder().Status = row["Status"];
+    hub().search()->closeSearch();
+    hub().refresh()->hiddenSync();
+
+    if (!isOnline()) {
+        if (!store().exists(scope().workorderFolder()))
+            hub().bars()->UnableProgress();
+        return hub().push(Screen::MenuWorkorder);
+    }
+
+    sync().ExecuteallPending();
+    stopChains();
+    auto *chain = new WorkorderChain(context());
+    m_chain = chain;
+    chain->setParent(this);
+    connect(chain, &WorkorderChain::finished, this, [this](bool completed) {
+        stopChains();
+        if (completed)
+            hub().push(Screen::MenuWorkorder);
+        else
+            hub().offerRefreshIfOnline();
+    });
+    m_opening = true;
+    hub().loadingwoxml();
+    chain->start();
+}
+
+void Favorites::stopChains()
+{
+    // Not deleted on the spot: this may run inside the chain's own signal.
+    if (m_chain) {
+        m_chain->disconnect(this);
+        m_chain->deleteLater();
+        m_chain.clear();
+    }
+    if (std::exchange(m_opening, false))
+        hub().readywoxml();
+}

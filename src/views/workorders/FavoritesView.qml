@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tarnwell.Common
+import Tarnwell.Ui
+import Tarnwell.Workorders
+
+ScreenPage {
+    id: page
+
+    required property Favorites screen
+
+    view: screen
+
+    ListPage {
+        id: list
+
+        objectName: page.screen.searchMode ? "searchList" : "favoriteList"
+        visible: count > 0
+        model: page.screen.rows
+        delegate: FavoritesRenderer {
+            width: ListView.view.width
+            onOpened: page.screen.openRow(index)
+            onMarkerTapped: page.screen.tapMarker(index)
+        }
+
+        Connections {
+            target: page.screen
+            function onRowAdded(index: int) { list.currentIndex = index }
+        }
+    }
+
+    StatusPanel {
+        visible: list.count === 0 && page.screen.state !== "alertsyncMEssage"
+        kind: StatusPanel.Empty
+        title: page.screen.searchMode ? qsTr("Nothing was found") : qsTr("You have no favorites yet")
+        text: page.screen.searchMode ? qsTr("Try another text, or search by something else.")
+                                     : qsTr("Search for a work order from the menu, and tap its star to keep it here.")
+    }
+}

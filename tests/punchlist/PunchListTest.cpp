@@ -1,0 +1,317 @@
+#include "support/Device.h"
+#include "support/SamplePictures.h"
+#include "views/common/Formats.h"
+
+namespace {
+
+void openPunchList(Device &device)
+{
+    device.openWorkorder();
+    device.tap("imgPunchList");
+}
+
+void write(Device &device, const QString &line, const QString &text)
+{
+    device.tap(line);
+    device.type("txt" + line, text);
+    device.tap("btncontinue");
+}
+
+void attach(Device &device, const QString &line, const QByteArray &picture)
+{
+    device.hardware.media.picture = picture;
+    device.tap(line);
+    device.tap("btnGallery");
+}
+
+void fillNewItem(Device &device, const QString &description)
+{
+    device.tap("grppunchlist");
+    device.tap("Location");
+    device.tap("Level 2");
+    write(device, "Description", description);
+}
+
+void selectDate(Device &device, const QString &line)
+{
+    device.tap(line);
+    device.tap("select");
+}
+
+demo::Table itemsAtOffice(Office &office, const QString &description)
+{
+    return demo::where(office.company().punchItems, {{"PunchDescription", description}});
+}
+
+QString descriptionOf(Office &office, const QString &id)
+{
+    return demo::lookUp(office.company().punchItems, {{"WorkorderPunchID", id}})["PunchDescription"];
+}
+
+} // namespace
+
+class PunchListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anItemMadeOfflineArrivesOnceWithItsEditAndPicture()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        device.goOffline();
+
+        fillNewItem(device, "Cracked tile");
+        attach(device, "btnUpload", samplePicture({1500, 2000}, 6));
+        QVERIFY(!device.isEnabled("btnUpload"));
+        device.tap("btnSavePunchList");
+        device.tap("Just Created");
+        device.tap("Cracked tile");
+        QVERIFY(device.showsPicture("beforePicture"));
+        QVERIFY(device.sees("This image has not been uploaded. please connect to the internet and try again"));
+        device.tap("EditPunch");
+        write(device, "Description", "Two cracked tiles");
+        device.tap("chkConfidential");
+        device.tap("btnSavePunchList");
+
+        device.restart();
+        device.goOnline();
+        device.openWorkorder();
+
+        QCOMPARE(itemsAtOffice(office, "Cracked tile").size(), 0);
+        const demo::Table arrived = itemsAtOffice(office, "Two cracked tiles");
+        QCOMPARE(arrived.size(), 1);
+        QCOMPARE(arrived[0]["IsConfidential"], "yes");
+        QCOMPARE(office.lastCall("updatePunchList_v3").last(), "|PunchDescription|IsConfidential");
+        QCOMPARE(office.uploads().size(), 1);
+        const QImage uploaded = QImage::fromData(office.uploads()[0].picture);
+        QCOMPARE(uploaded.size(), QSize(920, 1280));
+        QVERIFY(isUpright(uploaded));
+
+        device.tap("imgPunchList");
+        device.tap("Just Created");
+        device.tap("Two cracked tiles");
+        QVERIFY(device.showsPicture("beforePicture"));
+        QCOMPARE(office.requests("attachment"), {"/Uploads/PunchList/" + office.uploads()[0].fileName.toUtf8()});
+    }
+
+    void anItemGoesFromJustCreatedToApproved()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        fillNewItem(device, "Loose rail");
+        device.tap("btnSavePunchList");
+        const QString id = itemsAtOffice(office, "Loose rail").value(0)["WorkorderPunchID"];
+
+        device.tap("Just Created");
+        QVERIFY(!device.sees("btnCommit"));
+        device.tapNear("Loose rail", "chckPunchID");
+        device.tap("btnCommit");
+        QCOMPARE(office.lastCall("UpdatePunchlisttoCommi"), QStringList({"ridgeline", "2400117", id}));
+        QVERIFY(!device.sees("Loose rail"));
+
+        device.back();
+        device.tap("Pending");
+        QCOMPARE(device.text("lblWorkFlow"), "pending");
+        device.tapNear("Loose rail", "btnEdit");
+        QVERIFY(!device.isEnabled("Location"));
+        QVERIFY(!device.sees("thirdsection"));
+        selectDate(device, "Completed Date");
+        QCOMPARE(device.value("Completed Date"), "Wednesday 03/10/2027");
+        write(device, "Remarks", "None");
+        attach(device, "btnUpload", samplePicture({800, 600}, 1, Qt::darkRed));
+        attach(device, "Attachment (After)", samplePicture({800, 600}, 1, Qt::darkGreen));
+        device.tap("btnSavePunchList");
+        QCOMPARE(office.lastCall("updatePunchList_v3").last(),
+                 "|PunchCompletedDate|PunchRemarks|BeforeImageStatus|AfterImageStatus");
+
+        // Taken in the same second, and still two files.
+        device.tap("loadpunchlistimg");
+        QCOMPARE(office.uploads().size(), 2);
+        QVERIFY(office.uploads()[0].fileName != office.uploads()[1].fileName);
+        QCOMPARE(office.uploads()[1].status[1], "a");
+        QVERIFY(wallColour(QImage::fromData(office.uploads()[1].picture)).green() > 100);
+
+        device.back();
+        device.tap("Completed");
+        device.tapNear("Loose rail", "btnEdit");
+        selectDate(device, "Approved Date");
+        device.tap("Approved By");
+        device.tap("Marlow Architects");
+        device.tap("btnSavePunchList");
+        QCOMPARE(office.lastCall("updatePunchList_v3").last(), "|PunchApprovedDate|PunchApprovedBy");
+        QCOMPARE(itemsAtOffice(office, "Loose rail").value(0)["PunchRemarks"], "None");
+
+        device.back();
+        device.tap("Approved");
+        device.tapNear("Loose rail", "btnEdit");
+        QVERIFY(!device.isEnabled("Completed Date"));
+        write(device, "Remarks", "");
+        device.tap("btnSavePunchList");
+        QCOMPARE(office.lastCall("updatePunchList_v3").last(), "|PunchRemarks");
+        QCOMPARE(itemsAtOffice(office, "Loose rail").value(0)["PunchRemarks"], "");
+    }
+
+    void theAddFormChecksAndRemembers()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        device.tap("grppunchlist");
+        device.tap("btnSavePunchList");
+        device.tap("Location");
+        device.tap("Level 2");
+        device.tap("Description");
+        device.type("txtDescription", "Not confirmed");
+        device.tap("cancel");
+        device.tap("btnSavePunchList");
+        QCOMPARE(device.takeToasts(), QStringList({"Location is required", "Description is required"}));
+
+        device.hardware.media.hasCamera = false;
+        device.tap("btnUpload");
+        device.tap("btnCamera");
+        device.hardware.media.picture = "no picture";
+        device.tap("btnGallery");
+        QCOMPARE(device.takeToasts(), QStringList({"Camera is not supported.", "Media Error"}));
+        QCOMPARE(device.value("Attachment (Before)"), "None");
+
+        write(device, "Description", "Gap");
+        device.tap("Responsible");
+        device.tap("Keystone Tile");
+        device.tap("Required Date");
+        device.tapNear("dayWheel", "11");
+        device.tap("select");
+        device.tap("btnSavePunchList");
+        const QStringList sent = office.lastCall("savePunchList_v3");
+        QCOMPARE(sent.mid(3), QStringList({"Gap", "101", "504", "03/11/2027", "no", "0"}));
+
+        device.tap("grppunchlist");
+        QCOMPARE(device.value("Location"), "Level 2");
+        QCOMPARE(device.value("Responsible"), "Keystone Tile");
+        QCOMPARE(device.value("Required Date"), "Thursday 3/11/2027");
+        device.back();
+        device.back();
+        device.tap("imgPunchList");
+        device.tap("grppunchlist");
+        QCOMPARE(device.value("Location"), "Select one...");
+    }
+
+    void aSaveThatCannotBeWrittenKeepsTheForm()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        fillNewItem(device, "Scuffed door");
+        device.hardware.disk.full = true;
+        device.tap("btnSavePunchList");
+        QCOMPARE(device.takeToasts(), {"Could not save on this device: No space left on device"});
+        QCOMPARE(device.screen(), "AddPunchList");
+
+        device.hardware.disk.full = false;
+        device.tap("btnSavePunchList");
+        QCOMPARE(itemsAtOffice(office, "Scuffed door").size(), 1);
+    }
+
+    void anEditFindsItsItemAfterARename()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        office.misbehave("savePunchList_v3", Mishap::Hold);
+        fillNewItem(device, "Leak");
+        device.tap("btnSavePunchList");
+        device.tap("Just Created");
+        device.tapNear("Leak", "btnEdit");
+        office.release("savePunchList_v3");
+        write(device, "Description", "Leak under the sink");
+        device.tap("btnSavePunchList");
+
+        QCOMPARE(office.calls("savePunchList_v3").size(), 1);
+        QCOMPARE(itemsAtOffice(office, "Leak under the sink").size(), 1);
+    }
+
+    void aFilterNarrowsCardsAndList()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        QVERIFY(device.findNear("Pending", "(4)"));
+        device.tap("lblFilter");
+        device.tap("My Punch Items");
+        device.tap("lblFilter");
+        device.tap("Location");
+        device.tap("cancel");
+        QCOMPARE(device.text("lblFilter"), "My Punch Items");
+
+        device.tap("Pending");
+        QVERIFY(device.sees(cut(descriptionOf(office, "5006"), 50)));
+        QVERIFY(!device.sees(cut(descriptionOf(office, "5004"), 50)));
+        device.back();
+        device.tap("Cancelled");
+        QVERIFY(device.sees("btnView") && !device.sees("btnEdit") && !device.sees("chckPunchID"));
+    }
+
+    void aRefreshAlwaysEnds()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        office.misbehave("GetLocations", Mishap::Http500);
+        office.misbehave("GetPunchList_v3", Mishap::SoapFault);
+        device.refresh();
+        QVERIFY(device.sees("Just Created") && device.sees("btnSync"));
+
+        QVERIFY(QFile::remove(device.context().store.absolutePath(files::punchList.in(device.scope()))));
+        office.misbehave("GetPunchList_v3", Mishap::DropBefore);
+        device.refresh();
+        QVERIFY(device.sees("loadFailed") && device.sees("btnSync"));
+        device.refresh();
+        QVERIFY(device.sees("Just Created"));
+    }
+
+    void aRefusedCommitShowsTheDraftAgain()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        device.goOffline();
+        device.tap("Just Created");
+        const QString description = cut(descriptionOf(office, "5001"), 50);
+        device.tapNear(description, "chckPunchID");
+        device.takeToasts();
+        device.tap("btnCommit");
+        QCOMPARE(device.takeToasts(), {"Error updating..."});
+        QVERIFY(device.findNear(description, "chckPunchID"));
+
+        office.company().rights["3"].removeAll("CommitPunchLists");
+        office.company().rights["7"].removeAll("CommitPunchLists");
+        device.goOnline();
+        openPunchList(device);
+        device.tap("Just Created");
+        device.tapNear(description, "chckPunchID");
+        QVERIFY(!device.sees("btnCommit"));
+    }
+
+    void aPictureThatCannotBeShownSaysWhy()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        device.tap("Just Created");
+        const auto view = [&] {
+            device.tap(cut(descriptionOf(office, "5001"), 50));
+            const QStringList shown = device.texts("beforePicture");
+            device.back();
+            return shown.last();
+        };
+        office.company().seedPictures.clear();
+        QCOMPARE(view(), "The image does not exist.");
+        device.goOffline();
+        QCOMPARE(view(), "Please connect to the internet to view image");
+    }
+};
+
+QTEST_MAIN(PunchListTest)
+#include "PunchListTest.moc"

@@ -1,0 +1,74 @@
+#include "TestPlatform.h"
+
+#include "SamplePictures.h"
+
+namespace {
+
+void later(QObject *receiver, const std::function<void()> &action)
+{
+    QMetaObject::invokeMethod(receiver, action, Qt::QueuedConnection);
+}
+
+Status killed()
+{
+    return Status::failure("Killed");
+}
+
+} // namespace
+
+Status TestDisk::write(const QString &path, const QByteArray &bytes)
+{
+    if (!isAlive())
+        return killed();
+    const Status written = LocalDisk::write(path, full ? bytes.left(bytes.size() / 2) : bytes);
+    return full ? Status::failure("No space left on device") : written;
+}
+
+Status TestDisk::replace(const QString &from, const QString &to)
+{
+    return isAlive() ? LocalDisk::replace(from, to) : killed();
+}
+
+Status TestDisk::remove(const QString &path)
+{
+    return isAlive() ? LocalDisk::remove(path) : killed();
+}
+
+bool TestDisk::isAlive()
+{
+    if (operationsLeft == 0)
+        return false;
+    if (operationsLeft > 0)
+        --operationsLeft;
+    return true;
+}
+
+void TestSecrets::read(const QString &key, QObject *receiver, Handler handler)
+{
+    later(receiver, [this, key, handler] { handler(secrets.value(key)); });
+}
+
+void TestSecrets::write(const QString &key, const QString &secret)
+{
+    if (available && !secret.isEmpty())
+        secrets.insert(key, secret);
+    else
+        secrets.remove(key);
+}
+
+void TestMedia::acquire(Kind, QObject *receiver, Handler handler)
+{
+    later(receiver, [this, handler] {
+        handler(outcome, {picture.isEmpty() ? samplePicture({1600, 1200}) : picture, "jpg"});
+    });
+}
+
+void TestLocation::locate(QObject *receiver, Handler handler)
+{
+    later(receiver, [this, handler] { handler(position); });
+}
+
+TestPlatform::TestPlatform(Clock &clock, const DeviceFacts &facts)
+    : platform{clock, disk, secrets, network, launcher, media, location, facts, sandbox.filePath("data")}
+{
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// The real disk, until the test lets it fail.
+class TestDisk final : public LocalDisk
+{
+public:
+    bool full = false;
+    // Stands for a kill: after so many more operations, none has any effect. Negative for no kill.
+    int operationsLeft = -1;
+
+    Status write(const QString &path, const QByteArray &bytes) override;
+    Status replace(const QString &from, const QString &to) override;
+    Status remove(const QString &path) override;
+
+private:
+    bool isAlive();
+};
+
+class TestSecrets final : public SecretStore
+{
+public:
+    bool available = true;
+    QHash<QString, QString> secrets;
+
+    void read(const QString &key, QObject *receiver, Handler handler) override;
+    void write(const QString &key, const QString &secret) override;
+};
+
+class TestLauncher final : public Launcher
+{
+public:
+    QStringList links; // As they would go to the device, percent-encoded.
+    bool exited = false;
+
+    void open(const QUrl &link) override { links.append(QString::fromLatin1(link.toEncoded())); }
+    void exitApplication() override { exited = true; }
+};
+
+class TestMedia final : public MediaSource
+{
+public:
+    bool hasCamera = true;
+    Outcome outcome = Outcome::Completed;
+    QByteArray picture; // What the next capture gives; a landscape sample while this is empty.
+
+    bool isSupported(Kind kind) const override { return kind == Kind::Library || hasCamera; }
+    void acquire(Kind kind, QObject *receiver, Handler handler) override;
+};
+
+class TestLocation final : public LocationProvider
+{
+public:
+    std::optional<Position> position;
+
+    void locate(QObject *receiver, Handler handler) override;
+};
+
+// A device's facilities and its data folder. They outlast any number of restarts of the application.
+struct TestPlatform
+{
+    explicit TestPlatform(Clock &clock, const DeviceFacts &facts = DeviceFacts::androidPhone());
+
+    QTemporaryDir sandbox; // The data folder is "data" in it, so that a test can see what is written beside it.
+    TestDisk disk;
+    TestSecrets secrets;
+    NetworkWatcher network;
+    TestLauncher launcher;
+    TestMedia media;
+    TestLocation location;
+    Platform platform;
+};
