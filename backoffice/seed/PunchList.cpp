@@ -3,7 +3,7 @@
 namespace demo {
 namespace {
 
-void seedChoices(const Seeder &seed)
+void seedPunchChoices(const Seeder &seed)
 {
     seed.company.locations = seed.table(uR"(
         WorkorderID | WorkorderAreaID | WBS   | LocationName
@@ -56,7 +56,7 @@ void addItems(Company &company, Table items)
 
 void seedPunchList(const Seeder &seed)
 {
-    seedChoices(seed);
+    seedPunchChoices(seed);
 
     const Table drafts = seed.table(uR"(
         WorkorderPunchID | WorkorderAreaID | EntityID | UserID | PunchRequiredDate | IsConfidential | PunchBeforeImage     | PunchDescription

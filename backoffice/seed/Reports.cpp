@@ -13,7 +13,7 @@ Table sectionRows(const Seeder &seed, ReportSection section, QStringView text, c
     return rows;
 }
 
-void seedChoices(const Seeder &seed)
+void seedReportChoices(const Seeder &seed)
 {
     seed.company.conditions = seed.table(uR"(
         WCID | WCName
@@ -128,7 +128,7 @@ void seedPhotos(const Seeder &seed)
 
 void seedReports(const Seeder &seed)
 {
-    for (const auto fill : {seedChoices, seedHeaders, seedWeather, seedCensus, seedObservations, seedPhotos})
+    for (const auto fill : {seedReportChoices, seedHeaders, seedWeather, seedCensus, seedObservations, seedPhotos})
         fill(seed);
 }
 

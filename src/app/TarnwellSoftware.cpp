@@ -6,7 +6,10 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QLoggingCategory>
 #include <QQuickWindow>
+
+Q_LOGGING_CATEGORY(lcStartup, "tarnwell.startup", QtInfoMsg)
 
 TarnwellSoftware::TarnwellSoftware(Platform &platform, const Addresses &addresses)
     : m_context(platform, addresses)
@@ -73,6 +76,9 @@ void TarnwellSoftware::showFirstView()
         [this] {
             m_splash.clear();
             emit splashChanged();
+            connect(
+                window(), &QQuickWindow::frameSwapped, this, [] { qCDebug(lcStartup) << "The first screen is shown"; },
+                Qt::SingleShotConnection);
         },
         Qt::SingleShotConnection);
     m_navigator.pushView(m_context.keys.restoreSession() ? Screen::MainContainer : Screen::Login, {}, Slide::None);

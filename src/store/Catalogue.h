@@ -27,6 +27,7 @@ inline constexpr DataFile accounts{Owner::User, "Accounts.xml"};
 inline constexpr DataFile creditCards{Owner::User, "CreditCards.xml"};
 inline constexpr DataFile observationsNav{Owner::User, "observationsNav.xml"};
 inline constexpr DataFile contactEventsSync{Owner::User, "contactEventsSync.xml"};
+inline constexpr DataFile unconfirmedCommits{Owner::User, "unconfirmedCommits.xml"};
 inline constexpr DataFile favoritesSync{Owner::User, "favoritesSync.xml"};
 
 inline constexpr DataFile locations{Owner::Workorder, "locations.xml"};
@@ -56,6 +57,8 @@ StorePath vendorScopes(const Scope &scope, const QString &vendorId);
 
 // Holds the download markers of the company-wide lists.
 inline constexpr auto generalFolder = "general";
+// Holds the damaged files of work orders whose folders are gone.
+inline constexpr auto setAsideFolder = "setAside";
 
 } // namespace files
 

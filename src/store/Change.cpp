@@ -96,8 +96,11 @@ Status Change::commit()
 {
     m_records.removeIf([](const RecordsInHand &records) { return !records.edited; });
     QList<Journal::Step> steps = m_otherSteps;
-    for (const RecordsInHand &records : std::as_const(m_records))
+    for (const RecordsInHand &records : std::as_const(m_records)) {
+        // One step for each file: a removal that is repeated after a kill must not take the file written after it.
+        steps.removeIf([&](const Journal::Step &step) { return step.file == records.file; });
         steps.append({records.file, RecordFile::format(records.rows)});
+    }
 
     if (m_status)
         keepFailure(m_store.apply(steps));

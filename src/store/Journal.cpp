@@ -57,9 +57,11 @@ Status Journal::finish()
     if (!QFile::exists(m_note))
         return Status::success();
 
-    const QList<Move> moves = readNote();
-    if (moves.isEmpty())
-        return Status::failure("The note of an unfinished change cannot be read");
+    QFile note(m_note);
+    if (!note.open(QIODevice::ReadOnly))
+        return Status::failure(note.errorString());
+    // A note that has been garbled names nothing, and goes; kept, it would stop the store for good.
+    const QList<Move> moves = movesIn(note.readAll());
     if (Status done = carryOut(moves); !done)
         return done;
     if (Status synced = syncFolders(moves); !synced)
@@ -108,13 +110,10 @@ Status Journal::writeNote(const QList<Move> &moves)
     return synced || !m_disk.remove(m_note) ? Status::success() : synced;
 }
 
-QList<Journal::Move> Journal::readNote() const
+QList<Journal::Move> Journal::movesIn(const QByteArray &json)
 {
-    QFile file(m_note);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     QList<Move> moves;
-    const QJsonArray note = QJsonDocument::fromJson(file.readAll()).array();
+    const QJsonArray note = QJsonDocument::fromJson(json).array();
     for (const QJsonValue move : note)
         moves.append({move["file"].toString(), move["staged"].toString()});
     return moves;
@@ -125,6 +124,8 @@ Status Journal::carryOut(const QList<Move> &moves)
     for (const Move &move : moves) {
         const QString target = m_storage.filePath(move.file);
         const QString staged = m_folder.filePath(move.staged);
+        if (Status made = makeFolder(QFileInfo(target).path()); !made)
+            return made;
         // A staged file that is gone was moved before the kill.
         if (!move.staged.isEmpty() && !QFile::exists(staged))
             continue;

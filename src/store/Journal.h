@@ -39,7 +39,7 @@ private:
     Status stage(const Step &step, const Move &move);
     Status makeFolder(const QString &path);
     Status writeNote(const QList<Move> &moves);
-    QList<Move> readNote() const;
+    static QList<Move> movesIn(const QByteArray &json);
     Status carryOut(const QList<Move> &moves);
     Status syncFolders(const QList<Move> &moves);
 

@@ -56,8 +56,11 @@ Status LocalXMLOperations::deleteFolder(const StorePath &folder)
         return badName();
     if (Status earlier = m_journal.finish(); !earlier)
         return earlier;
+    if (Status archived = archiveSetAsideFiles(folder); !archived)
+        return archived;
     if (!QDir(absolutePath(folder)).removeRecursively())
         return Status::failure(QString("The folder %1 cannot be deleted").arg(folder.name()));
+    emit folderDeleted(folder);
     return Status::success();
 }
 
@@ -93,6 +96,18 @@ Status LocalXMLOperations::deleteNodeFromXMLFile(const StorePath &file, const Ro
 bool LocalXMLOperations::wasSetAside(const StorePath &file) const
 {
     return exists(asideName(file, 1));
+}
+
+Status LocalXMLOperations::archiveSetAsideFiles(const StorePath &folder)
+{
+    if (!folder.isValid())
+        return badName();
+    const QString prefix = folder.name() + m_clock.now().toString("-yyyyMMddHHmmss-");
+    QList<Journal::Step> steps;
+    for (const QString &name : QDir(absolutePath(folder)).entryList({"*.damaged-*"}, QDir::Files))
+        steps += {{folder.parent() / files::setAsideFolder / (prefix + name), imageByte(folder / name)},
+                  {folder / name, {}}};
+    return apply(steps);
 }
 
 QByteArray LocalXMLOperations::imageByte(const StorePath &file) const

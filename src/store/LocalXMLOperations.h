@@ -24,6 +24,7 @@ public:
     bool exists(const StorePath &path) const;
     QString absolutePath(const StorePath &path) const;
     QStringList subfolders(const StorePath &folder) const;
+    // Files that were set aside in it are spared.
     Status deleteFolder(const StorePath &folder);
 
     // No rows for a missing file. A damaged file is set aside, and its complete rows take its place.
@@ -32,6 +33,8 @@ public:
     Status saveNodeToXMLFile(const StorePath &file, const Row &row);
     Status deleteNodeFromXMLFile(const StorePath &file, const Row &row, const QString &keyField);
     bool wasSetAside(const StorePath &file) const;
+    // Moves those of a work order to the user's folder, where they no longer count as its unsent data.
+    Status archiveSetAsideFiles(const StorePath &folder);
 
     // The bytes of a picture; empty when it is missing.
     QByteArray imageByte(const StorePath &file) const;
@@ -47,6 +50,7 @@ public:
 signals:
     // Something that the user should know: a file was damaged, or cannot be read.
     void problem(const QString &message);
+    void folderDeleted(const StorePath &folder);
 
 private:
     friend class Change;

@@ -29,6 +29,28 @@ QString pendingPictureName(LocalXMLOperations &store, const RecordKind &kind, co
     return findRow(store.readXMLFileToACollection(kind.pictureQueue.in(scope)), key)["FileName"];
 }
 
+void renameID(Change &change, const RecordKind &kind, const Scope &scope, const QString &oldId, const QString &newId)
+{
+    if (oldId == newId)
+        return;
+    const StorePath data = kind.data.in(scope);
+    const Row oldRow{{kind.rowId, oldId}};
+    const Row newRow{{kind.rowId, newId}};
+    const Row oldEntry{{kind.entryId, oldId}};
+    const Row newEntry{{kind.entryId, newId}};
+
+    // A download may have brought the record back under its new id while the send was still in flight.
+    if (isLocalId(oldId) && containsRow(change.rows(data), oldRow)
+        && !containsRow(change.rows(kind.queue.in(scope)), newEntry))
+        change.removeAll(data, newRow);
+
+    change.updateFirst(data, oldRow, newRow);
+    change.updateAll(kind.queue.in(scope), oldEntry, newEntry);
+    if (kind.pictureQueue)
+        change.updateAll(kind.pictureQueue.in(scope), oldEntry, newEntry);
+    change.onCommitted([&store = change.store(), data, oldId, newId] { store.noteRename(data, oldId, newId); });
+}
+
 } // namespace
 
 void punchList_AddPending(Change &change, const Scope &scope, const QString &id, const QueueEvent &event)
@@ -79,25 +101,34 @@ void obs_AddPending(Change &change, const Scope &scope, const QString &sectionId
                    {{"UserID", scope.userId}, {"DateSubmitted", day}});
 }
 
-void renameID(Change &change, const RecordKind &kind, const Scope &scope, const QString &oldId, const QString &newId)
+void punchList_RenameID(Change &change, const Scope &scope, const QString &oldId, const QString &newId)
 {
-    if (oldId == newId || &kind == &kinds::observations)
-        return;
-    const StorePath data = kind.data.in(scope);
-    const Row oldRow{{kind.rowId, oldId}};
-    const Row newRow{{kind.rowId, newId}};
-    const Row oldEntry{{kind.entryId, oldId}};
-    const Row newEntry{{kind.entryId, newId}};
+    renameID(change, kinds::punchItems, scope, oldId, newId);
+}
 
-    // A download may have brought the record back under its new id while the send was still in flight.
-    if (containsRow(change.rows(data), oldRow) && !containsRow(change.rows(kind.queue.in(scope)), newEntry))
-        change.removeAll(data, newRow);
+void progressList_RenameID(Change &change, const Scope &scope, const QString &oldId, const QString &newId)
+{
+    renameID(change, kinds::photos, scope, oldId, newId);
+}
 
-    change.updateFirst(data, oldRow, newRow);
-    change.updateAll(kind.queue.in(scope), oldEntry, newEntry);
-    if (kind.pictureQueue)
-        change.updateAll(kind.pictureQueue.in(scope), oldEntry, newEntry);
-    change.onCommitted([&store = change.store(), data, oldId, newId] { store.noteRename(data, oldId, newId); });
+void weather_RenameID(Change &change, const Scope &scope, const QString &oldId, const QString &newId)
+{
+    renameID(change, kinds::weather, scope, oldId, newId);
+}
+
+void census_RenameID(Change &change, const Scope &scope, const QString &oldId, const QString &newId)
+{
+    renameID(change, kinds::census, scope, oldId, newId);
+}
+
+void expenses_RenameID(Change &change, const Scope &scope, const QString &oldId, const QString &newId)
+{
+    renameID(change, kinds::expenses, scope, oldId, newId);
+}
+
+void obs_RenameID(Change &change, const Scope &scope, const QString &oldId, const QString &newId)
+{
+    change.updateFirst(kinds::observations.queue.in(scope), {{"LocalobsId", oldId}}, {{"LocalobsId", newId}});
 }
 
 QString getPendingImageName(LocalXMLOperations &store, const Scope &scope, const QString &id, const QString &instance)

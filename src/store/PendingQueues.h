@@ -32,8 +32,11 @@ void census_AddPending(Change &change, const Scope &scope, const QString &id, co
 void obs_AddPending(Change &change, const Scope &scope, const QString &sectionId, const QueueEvent &event,
                     const QString &day);
 
-// Gives the service's id to the row and to every entry that names it. Observations keep their section ids.
-void renameID(Change &change, const RecordKind &kind, const Scope &scope, const QString &oldId, const QString &newId);
+// Each gives the service's id to the row and to every entry that names it.
+using Renamer = void(Change &change, const Scope &scope, const QString &oldId, const QString &newId);
+Renamer punchList_RenameID, progressList_RenameID, weather_RenameID, census_RenameID, expenses_RenameID;
+// Observations keep their section ids, so this one renames only the entry that was sent, to single it out.
+Renamer obs_RenameID;
 
 // The file name of the record's first waiting picture; empty when there is none.
 QString getPendingImageName(LocalXMLOperations &store, const Scope &scope, const QString &id, const QString &instance);

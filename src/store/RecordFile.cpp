@@ -56,9 +56,7 @@ Row xml2obj(QXmlStreamReader &xml, const QList<Row::Field> &previous)
     return {std::move(fields), Row::Origin::Device};
 }
 
-} // namespace
-
-RecordFile::Content RecordFile::parse(const QByteArray &bytes)
+RecordFile::Content parseDocument(const QByteArray &bytes)
 {
     // Given a string, the reader disregards the declared encoding.
     QXmlStreamReader xml(QString::fromUtf8(bytes));
@@ -68,7 +66,7 @@ RecordFile::Content RecordFile::parse(const QByteArray &bytes)
             return {.damaged = true};
     }
 
-    Content content;
+    RecordFile::Content content;
     const QList<Row::Field> none;
     while (xml.readNextStartElement()) {
         Row row = xml2obj(xml, content.rows.isEmpty() ? none : content.rows.constLast().fields());
@@ -78,6 +76,32 @@ RecordFile::Content RecordFile::parse(const QByteArray &bytes)
     while (!xml.atEnd())
         xml.readNext();
     content.damaged = xml.hasError();
+    return content;
+}
+
+// Takes each record by itself. The rows behind the damage matter most: those made on the device stand last.
+Rows salvage(const QByteArray &bytes)
+{
+    const QByteArray startTag = '<' + QByteArray(RecordFile::RECORD_NODE_LABEL) + '>';
+    const QByteArray endTag = "</" + startTag.mid(1);
+
+    Rows rows;
+    for (qsizetype from = 0, end = 0; (end = bytes.indexOf(endTag, from)) >= 0; from = end + endTag.size()) {
+        const QByteArray piece = bytes.mid(from, end + endTag.size() - from);
+        if (const qsizetype start = piece.lastIndexOf(startTag); start >= 0)
+            rows += parseDocument("<root>" + piece.mid(start) + "</root>").rows;
+    }
+    return rows;
+}
+
+} // namespace
+
+RecordFile::Content RecordFile::parse(const QByteArray &bytes)
+{
+    Content content = parseDocument(bytes);
+    if (content.damaged)
+        content.rows =
+            std::max(content.rows, salvage(bytes), [](const Rows &a, const Rows &b) { return a.size() < b.size(); });
     return content;
 }
 

@@ -10,7 +10,7 @@ inline constexpr auto RECORD_NODE_LABEL = "rs";
 
 struct Content
 {
-    Rows rows; // Of a damaged file: the complete rows before the damage.
+    Rows rows; // Of a damaged file: its complete rows.
     bool damaged = false;
 };
 

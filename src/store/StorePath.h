@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 // A place below the storage directory. Its segments come from outside (logins, ids, file names), so a path can only

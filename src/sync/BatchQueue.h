@@ -4,6 +4,8 @@
 #include "services/ServTarnwell.h"
 #include "store/Catalogue.h"
 
+#include <QSet>
+
 // A queue whose rows all go in one call: the values of a row joined by ",", and the rows by "|".
 class BatchQueue : public QObject
 {

@@ -3,18 +3,8 @@
 #include "RecordRoutes.h"
 #include "services/ServTarnwell.h"
 #include "session/Session.h"
-#include "store/PendingQueues.h"
 
 using namespace std::chrono_literals;
-
-namespace {
-
-bool isConfirmation(const Reply &reply)
-{
-    return !reply.failed() && reply.text == "Updated";
-}
-
-} // namespace
 
 Commits::Commits(SyncEnvironment &environment)
     : m_environment(environment)
@@ -23,90 +13,83 @@ Commits::Commits(SyncEnvironment &environment)
 
 bool Commits::multipleCommit(const Scope &scope, const QStringList &expenseIds)
 {
-    const Commit commit{&kinds::expenses, "ExpenseStatus", routes::expenses.toast, scope,
-                        currentIds(kinds::expenses, scope, expenseIds)};
-    if (!mark(commit, "Committed"))
-        return false;
-
-    const bool toAccounting = m_environment.session.permissions.usesQbo();
-    m_environment.service.UpdateExpensestoCommi(scope.companyLogin, scope.userId, commit.ids)
-        .then(this, [this, commit, toAccounting](const Reply &reply) {
-            if (isConfirmation(reply)) {
-                if (toAccounting)
-                    m_environment.service.QBO_Expenses_Multiple(commit.ids, commit.scope.userId,
-                                                                commit.scope.companyLogin);
-                queueStatusOfUnsent(commit);
-            }
-            takeReply(commit, reply);
-        });
-    return true;
+    return start({&kinds::expenses, scope, expenseIds});
 }
 
 bool Commits::punchListmultipleCommit(const Scope &scope, const QStringList &punchItemIds)
 {
-    Commit commit{&kinds::punchItems, "Status", routes::punchItems.toast, scope,
-                  currentIds(kinds::punchItems, scope, punchItemIds)};
-    // The back office does not know such an item yet, and its save will carry no status.
-    const bool someUnsent = commit.ids.removeIf(isLocalId) > 0;
-    if (!mark(commit, "Committed"))
-        return false;
+    return start({&kinds::punchItems, scope, punchItemIds});
+}
 
-    if (someUnsent)
-        reportError();
-    if (!commit.ids.isEmpty()) {
-        m_environment.service.UpdatePunchlisttoCommi(scope.companyLogin, scope.workorderId, commit.ids)
-            .then(this, [this, commit](const Reply &reply) { takeReply(commit, reply); });
+void Commits::takeBackUnconfirmed(const Scope &user)
+{
+    if (m_callsOut > 0)
+        return;
+    for (const Row &row : m_environment.store.readXMLFileToACollection(files::unconfirmedCommits.in(user))) {
+        const RecordKind *kind = row["File"] == files::expenses.name ? &kinds::expenses : &kinds::punchItems;
+        note({kind, user.forWorkorder(row["WorkorderID"]), {row["ID"]}}, Stage::TakenBack);
     }
+}
+
+bool Commits::start(Commit commit)
+{
+    const StorePath file = commit.kind->data.in(commit.scope);
+    for (QString &id : commit.ids)
+        id = m_environment.store.currentId(file, id);
+    // Neither the back office nor its accounting knows a record by its local id, so that one stays a draft.
+    commit.partial = commit.ids.removeIf(isLocalId) > 0;
+    if (!m_environment.store.exists(file) || !note(commit, Stage::Sent))
+        return false;
+    if (commit.ids.isEmpty()) {
+        takeReply(commit, false);
+        return true;
+    }
+
+    ServTarnwell &service = m_environment.service;
+    const Scope &scope = commit.scope;
+    const bool ofExpenses = commit.kind == &kinds::expenses;
+    const bool toAccounting = ofExpenses && m_environment.session.permissions.usesQbo();
+    const CallToken call = ofExpenses
+                               ? service.UpdateExpensestoCommi(scope.companyLogin, scope.userId, commit.ids)
+                               : service.UpdatePunchlisttoCommi(scope.companyLogin, scope.workorderId, commit.ids);
+    ++m_callsOut;
+    call.then(this, [this, commit, toAccounting](const Reply &reply) {
+        --m_callsOut;
+        const bool isConfirmed = !reply.failed() && reply.text == "Updated";
+        if (isConfirmed && toAccounting)
+            m_environment.service.QBO_Expenses_Multiple(commit.ids, commit.scope.userId, commit.scope.companyLogin);
+        takeReply(commit, isConfirmed);
+    });
     return true;
 }
 
-QStringList Commits::currentIds(const RecordKind &kind, const Scope &scope, const QStringList &ids) const
+// A confirmation marks the rows once more: a download may have brought the drafts back meanwhile.
+bool Commits::note(const Commit &commit, Stage stage)
 {
-    QStringList current;
-    for (const QString &id : ids)
-        current.append(m_environment.store.currentId(kind.data.in(scope), id));
-    return current;
-}
+    const RecordKind &kind = *commit.kind;
+    const Row status{
+        {&kind == &kinds::expenses ? "ExpenseStatus" : "Status", stage == Stage::TakenBack ? "Draft" : "Committed"}};
+    const StorePath unconfirmed = files::unconfirmedCommits.in(commit.scope);
 
-bool Commits::mark(const Commit &commit, const QString &status)
-{
-    const StorePath file = commit.kind->data.in(commit.scope);
-    if (!m_environment.store.exists(file))
-        return false;
     Change change(m_environment.store);
-    for (const QString &id : currentIds(*commit.kind, commit.scope, commit.ids))
-        change.updateAll(file, {{commit.kind->rowId, id}}, {{commit.statusField, status}});
+    for (const QString &id : commit.ids) {
+        change.updateAll(kind.data.in(commit.scope), {{kind.rowId, id}}, status);
+        const Row entry{{"File", kind.data.name}, {"WorkorderID", commit.scope.workorderId}, {"ID", id}};
+        if (stage == Stage::Sent)
+            change.append(unconfirmed, entry);
+        else
+            change.removeAll(unconfirmed, entry);
+    }
     return m_environment.succeeded(change.commit());
 }
 
-void Commits::takeReply(const Commit &commit, const Reply &reply)
+void Commits::takeReply(const Commit &commit, bool isConfirmed)
 {
-    // Marked again on success too: a download may have brought the drafts back meanwhile.
-    mark(commit, isConfirmation(reply) ? "Committed" : "Draft");
-    if (isConfirmation(reply)) {
-        emit m_environment.message(commit.toast, 2s);
+    note(commit, isConfirmed ? Stage::Confirmed : Stage::TakenBack);
+    const RecordRoute &route = commit.kind == &kinds::expenses ? routes::expenses : routes::punchItems;
+    emit m_environment.message(isConfirmed && !commit.partial ? route.toast : tr("Error updating..."), 2s);
+    if (isConfirmed)
         emit confirmed(commit.kind, commit.scope);
-    } else {
-        reportError();
+    else
         emit refused(commit.kind);
-    }
-}
-
-// The commit cannot have reached an expense that the back office knew by no id, and its save may have left as a draft.
-void Commits::queueStatusOfUnsent(const Commit &commit)
-{
-    Change change(m_environment.store);
-    for (const QString &id : commit.ids) {
-        if (isLocalId(id)) {
-            expenses_AddPending(change, commit.scope,
-                                m_environment.store.currentId(files::expenses.in(commit.scope), id),
-                                QueueEvent::edited("XXXXXX|ExpenseStatus"));
-        }
-    }
-    m_environment.succeeded(change.commit());
-}
-
-void Commits::reportError()
-{
-    emit m_environment.message(tr("Error updating..."), 2s);
 }

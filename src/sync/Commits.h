@@ -17,6 +17,9 @@ public:
     bool multipleCommit(const Scope &scope, const QStringList &expenseIds);
     bool punchListmultipleCommit(const Scope &scope, const QStringList &punchItemIds);
 
+    // For the commits whose reply an earlier run did not live to see.
+    void takeBackUnconfirmed(const Scope &user);
+
 signals:
     void confirmed(const RecordKind *kind, const Scope &scope);
     // The rows are drafts again.
@@ -26,17 +29,16 @@ private:
     struct Commit
     {
         const RecordKind *kind;
-        const char *statusField;
-        const char *toast;
         Scope scope;
         QStringList ids;
+        bool partial = false;
     };
+    enum class Stage { Sent, Confirmed, TakenBack };
 
-    QStringList currentIds(const RecordKind &kind, const Scope &scope, const QStringList &ids) const;
-    bool mark(const Commit &commit, const QString &status);
-    void takeReply(const Commit &commit, const Reply &reply);
-    void queueStatusOfUnsent(const Commit &commit);
-    void reportError();
+    bool start(Commit commit);
+    bool note(const Commit &commit, Stage stage);
+    void takeReply(const Commit &commit, bool isConfirmed);
 
     SyncEnvironment &m_environment;
+    int m_callsOut = 0;
 };

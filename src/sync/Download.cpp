@@ -23,6 +23,11 @@ Download of(const StorePath &file, const Values &...values)
     return {file, [=](ServTarnwell &service) { return (service.*operation)(values...); }};
 }
 
+StorePath begunMark(const StorePath &file)
+{
+    return file.withSuffix(".begun");
+}
+
 bool keepAll(const Row &)
 {
     return true;
@@ -60,19 +65,32 @@ Download &Download::alsoWriting(const Writer &more)
     return *this;
 }
 
+bool Download::isStored(const LocalXMLOperations &store) const
+{
+    return store.exists(file) && !store.exists(begunMark(file));
+}
+
 CallToken Download::start(SyncEnvironment &environment) const
 {
     CallToken stored;
     const Writer write = writerOf(*this, environment.store);
-    request(environment.service).then(&environment, [&environment, write, stored](const Reply &reply) {
+    request(environment.service).then(&environment, [&environment, write, stored, file = file](const Reply &reply) {
         if (reply.failed())
             return stored.finish(reply);
         Change change(environment.store);
         write(change, reply.rows);
+        change.removeFile(begunMark(file));
         const Status written = change.commit();
         stored.finish(environment.succeeded(written) ? reply : Reply::failure(written.reason()));
     });
     return stored;
+}
+
+void appendToList(Change &change, const StorePath &file, const Row &row)
+{
+    change.append(file, row);
+    if (!change.store().exists(file))
+        change.writeBytes(begunMark(file), {});
 }
 
 namespace downloads {

@@ -19,10 +19,16 @@ struct Download
     // Writes more in the same change, after the rest.
     Download &alsoWriting(const Writer &more);
 
+    // Whether the file is there, and not just begun on the device.
+    bool isStored(const LocalXMLOperations &store) const;
+
     // The reply is stored whether or not anybody still waits for it. The token ends after that, with the rows as they
     // came, and with a fault also when they could not be stored.
     CallToken start(SyncEnvironment &environment) const;
 };
+
+// Adds a row made on the device to a list. Should that begin the file, it is still downloaded when it is next needed.
+void appendToList(Change &change, const StorePath &file, const Row &row);
 
 // The lists that more than one screen downloads.
 namespace downloads {

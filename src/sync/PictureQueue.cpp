@@ -92,7 +92,7 @@ PictureQueue::Step PictureQueue::serveFirst(const Scope &scope)
     } else if (const QByteArray picture = store.imageByte(file); !picture.isEmpty()) {
         startImageUpload({scope, entry, rowsMatching(entries, samePicture(entry)).size()}, record, picture);
     } else {
-        return drop(change, scope, entry);
+        qCWarning(lcPictures) << "Cannot read the picture" << file.name();
     }
     return Step::Stop;
 }

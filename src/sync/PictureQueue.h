@@ -22,7 +22,8 @@ public:
     void runIfWanted(const Scope &scope);
 
     // Whether pictures are on their way, so that asking again would add nothing.
-    bool isWorking() const { return m_posting || !m_waitingForSaver.isEmpty(); }
+    bool isWorking() const { return m_posting || isWaiting(); }
+    bool isWaiting() const { return !m_waitingForSaver.isEmpty(); }
     void reset();
 
 signals:

@@ -53,26 +53,28 @@ void PictureSaver::scale(const StorePath &picture)
 {
     m_underWay.insert(picture);
     m_workers.start([this, picture, bytes = bytesOf(picture)] {
-        const QByteArray jpeg = pictures::encodeForUpload(bytes);
+        const auto jpeg = bytes.isEmpty() ? std::nullopt : std::optional(pictures::encodeForUpload(bytes));
         QMetaObject::invokeMethod(
             this, [this, picture, jpeg] { store(picture, jpeg); }, Qt::QueuedConnection);
     });
 }
 
-void PictureSaver::store(const StorePath &picture, const QByteArray &jpeg)
+void PictureSaver::store(const StorePath &picture, const std::optional<QByteArray> &jpeg)
 {
     if (m_replacedMeanwhile.remove(picture))
         return scale(picture);
     m_underWay.remove(picture);
+    if (!jpeg)
+        return emit finished(picture, false);
 
     Change change(m_environment.store);
     // The user may have cleared the folder meanwhile.
     if (m_environment.store.exists(unscaled(picture))) {
         change.removeFile(unscaled(picture));
-        if (jpeg.isEmpty())
+        if (jpeg->isEmpty())
             emit m_environment.message(tr("Media Error"), 3s);
         else
-            change.writeBytes(picture, jpeg);
+            change.writeBytes(picture, *jpeg);
     }
     emit finished(picture, m_environment.succeeded(change.commit()));
 }

@@ -34,7 +34,8 @@ signals:
 
 private:
     void scale(const StorePath &picture);
-    void store(const StorePath &picture, const QByteArray &jpeg);
+    // None when the bytes could not be read, empty when they are no picture.
+    void store(const StorePath &picture, const std::optional<QByteArray> &jpeg);
 
     SyncEnvironment &m_environment;
     QSet<StorePath> m_underWay;

@@ -19,6 +19,8 @@ RecordQueue::RecordQueue(const RecordRoute &route, SyncEnvironment &environment)
     : m_route(route)
     , m_environment(environment)
 {
+    connect(&environment.store, &LocalXMLOperations::folderDeleted, this,
+            [this](const StorePath &folder) { m_flights.remove(folder / m_route.kind.queue.name); });
 }
 
 void RecordQueue::run(const Scope &scope)
@@ -38,7 +40,7 @@ void RecordQueue::run(const Scope &scope)
 
     FlightPointer flight = m_flights.value(queueOf(scope));
     if (flight && flight->entry != entry) {
-        // The folder has been cleared since.
+        // Its record has gone, and the entry with it.
         m_flights.remove(queueOf(scope));
         flight.reset();
     }
@@ -92,6 +94,7 @@ bool RecordQueue::isCallOut(const Scope &user) const
 bool RecordQueue::dropOrphans(const Scope &scope, Row &entry, Row &record)
 {
     Change change(m_environment.store);
+    restoreLostAdds(change, scope);
     for (const Row &candidate : change.rows(queueOf(scope))) {
         record = findRow(change.rows(m_route.kind.data.in(scope)), m_route.kind.rowKey(candidate));
         if (!record.isEmpty() && !candidate[m_route.kind.entryId].isEmpty()) {
@@ -102,6 +105,19 @@ bool RecordQueue::dropOrphans(const Scope &scope, Row &entry, Row &record)
         change.removeFirst(queueOf(scope), candidate);
     }
     return m_environment.succeeded(change.commit());
+}
+
+// A damaged queue may have lost entries. A row that still has its local id shows that it needs one.
+void RecordQueue::restoreLostAdds(Change &change, const Scope &scope) const
+{
+    const RecordKind &kind = m_route.kind;
+    const Rows entries = change.rows(queueOf(scope));
+    if (!m_environment.store.wasSetAside(queueOf(scope)))
+        return;
+    for (const Row &row : change.rows(kind.data.in(scope))) {
+        if (const QString id = row[kind.rowId]; isLocalId(id) && !containsRow(entries, {{kind.entryId, id}}))
+            change.append(queueOf(scope), {{kind.entryId, id}, {"EventType", "added"}});
+    }
 }
 
 void RecordQueue::send(const FlightPointer &flight, const Row &record)
@@ -174,11 +190,8 @@ void RecordQueue::takeFault(const FlightPointer &flight, OnFault onFault)
 bool RecordQueue::finish(const FlightPointer &flight)
 {
     Change change(m_environment.store);
-    renameID(change, m_route.kind, flight->scope, flight->entry[m_route.kind.entryId], *flight->acceptedId);
-    Row renamed = flight->entry;
-    if (&m_route.kind != &kinds::observations)
-        renamed.set(m_route.kind.entryId, *flight->acceptedId);
-    change.removeFirst(queueOf(flight->scope), renamed);
+    m_route.rename(change, flight->scope, flight->entry[m_route.kind.entryId], *flight->acceptedId);
+    change.removeFirst(queueOf(flight->scope), {{m_route.kind.entryId, *flight->acceptedId}});
 
     const bool noted = m_environment.succeeded(change.commit());
     emit m_environment.busy(false);

@@ -46,6 +46,7 @@ private:
     bool isHeld(const Flight &flight) const;
     bool isCallOut(const Scope &user) const;
     bool dropOrphans(const Scope &scope, Row &entry, Row &record);
+    void restoreLostAdds(Change &change, const Scope &scope) const;
     void send(const FlightPointer &flight, const Row &record);
     void takeReply(const FlightPointer &flight, const RecordSend &send, const Reply &reply);
     void takeFault(const FlightPointer &flight, OnFault onFault);

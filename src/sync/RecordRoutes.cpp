@@ -1,7 +1,6 @@
 #include "RecordRoutes.h"
 
 #include "services/ServTarnwell.h"
-#include "store/LocalXMLOperations.h"
 
 namespace {
 
@@ -77,10 +76,10 @@ RecordSend sendObservation(ServTarnwell &service, const Scope &scope, const Row 
 } // namespace
 
 namespace routes {
-const RecordRoute punchItems{kinds::punchItems, sendPunchItem, "PunchList info updated"};
-const RecordRoute expenses{kinds::expenses, sendExpense, "Expenses info updated"};
-const RecordRoute photos{kinds::photos, sendPhoto, "Progress info updated"};
-const RecordRoute weather{kinds::weather, sendWeather, "Weather info updated"};
-const RecordRoute census{kinds::census, sendCensus, "Census info updated"};
-const RecordRoute observations{kinds::observations, sendObservation, "Observation info updated"};
+const RecordRoute punchItems{kinds::punchItems, sendPunchItem, punchList_RenameID, "PunchList info updated"};
+const RecordRoute expenses{kinds::expenses, sendExpense, expenses_RenameID, "Expenses info updated"};
+const RecordRoute photos{kinds::photos, sendPhoto, progressList_RenameID, "Progress info updated"};
+const RecordRoute weather{kinds::weather, sendWeather, weather_RenameID, "Weather info updated"};
+const RecordRoute census{kinds::census, sendCensus, census_RenameID, "Census info updated"};
+const RecordRoute observations{kinds::observations, sendObservation, obs_RenameID, "Observation info updated"};
 } // namespace routes

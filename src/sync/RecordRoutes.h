@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/CallToken.h"
-#include "store/Catalogue.h"
+#include "store/PendingQueues.h"
 
 class ServTarnwell;
 
@@ -25,6 +25,7 @@ struct RecordRoute
 {
     const RecordKind &kind;
     RecordSend (*send)(ServTarnwell &service, const Scope &scope, const Row &row, const QString &changedFields);
+    Renamer *rename;
     const char *toast;
 };
 

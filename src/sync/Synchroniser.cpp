@@ -35,7 +35,9 @@ void Synchroniser::executeProgressListPending(Pictures pictures)
 
 void Synchroniser::ExecuteallPending()
 {
-    const auto holds = [this](const DataFile &queue) { return hasEntries(store, queue.in(scope())); };
+    const auto holds = [this](const DataFile &queue) {
+        return hasEntries(store, queue.in(scope())) || store.wasSetAside(queue.in(scope()));
+    };
 
     if (holds(kinds::punchItems.queue))
         executePunchListPending(Pictures::AfterRecords);

@@ -267,8 +267,14 @@ private slots:
         office.misbehave("GetPunchList_v3", Mishap::DropBefore);
         device.refresh();
         QVERIFY(device.sees("loadFailed") && device.sees("btnSync"));
-        device.refresh();
-        QVERIFY(device.sees("Just Created"));
+
+        // An item added meanwhile must not pass for the whole list.
+        device.goOffline();
+        fillNewItem(device, "Gap");
+        device.tap("btnSavePunchList");
+        device.goOnline();
+        openPunchList(device);
+        QVERIFY(device.findNear("Just Created", "(4)"));
     }
 
     void aRefusedCommitShowsTheDraftAgain()

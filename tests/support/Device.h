@@ -52,6 +52,7 @@ public:
     Rows rows(const DataFile &file);
     bool has(const DataFile &file);
 
+    MainContainer *hub(); // Null outside it.
     Context &context() { return m_application->context(); }
     QQuickWindow *window() const override { return m_application->window(); }
 
@@ -60,7 +61,6 @@ public:
 
 private:
     void start();
-    MainContainer *hub();
     ViewNavigator &navigator();
 
     std::unique_ptr<TarnwellSoftware> m_application;

@@ -7,6 +7,7 @@ Panel {
     id: panel
 
     property string text
+    readonly property alias draft: box.text
     property alias readOnly: box.readOnly
     property alias boxName: box.objectName
     // "continue" or "save"

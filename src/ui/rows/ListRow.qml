@@ -9,6 +9,7 @@ RowBase {
     default property alias trailing: trailingRow.data
     property string title
     property string subtitle
+    property string subtitleName
     property string detail
     property string iconName
     property string iconTone: "primary"
@@ -29,6 +30,7 @@ RowBase {
             Layout.topMargin: Theme.space4
             Layout.bottomMargin: Theme.space4
             upper { text: row.title; look: row.titleLook; maximumLineCount: row.maximumLines }
+            lower.objectName: row.subtitleName
             lower { text: row.subtitle; look: Theme.caption; maximumLineCount: row.maximumLines }
         }
         StyledText {

@@ -39,7 +39,7 @@ void ModuleView::load(const Download &download, bool forced, std::function<void(
     if (!forced) {
         // Read before the test: a file that turns out to be damaged beyond use is gone afterwards.
         const Rows rows = store().readXMLFileToACollection(download.file);
-        if (store().exists(download.file))
+        if (isOnline() ? download.isStored(store()) : store().exists(download.file))
             return loaded({LoadedList::Stored, true, rows});
     }
 

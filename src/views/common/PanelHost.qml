@@ -65,7 +65,7 @@ Item {
             readOnly: host.panels.readOnly
             confirmButton: host.panels.saves ? "save" : "continue"
             onConfirmed: text => host.panels.confirmText(text)
-            onCancelled: host.panels.cancel()
+            onCancelled: host.panels.cancelText(draft)
         }
     }
 

@@ -66,7 +66,9 @@ void Panels::askDate(const DateRequest &request, std::function<void(QDate)> sele
 void Panels::askText(const TextRequest &request, std::function<void(const QString &)> confirmed)
 {
     m_controlName = request.boxName;
-    m_text = request.text;
+    m_text = m_drafts.value(request.state, request.text);
+    m_drafts.remove(request.state);
+    m_keepsDraft = request.keepsDraft;
     m_readOnly = request.readOnly;
     m_saves = request.saves;
     const auto confirm = [this, confirmed = std::move(confirmed)](const QString &text) {
@@ -149,6 +151,13 @@ void Panels::spin(int day, int month, int year)
 void Panels::confirmText(const QString &text)
 {
     run(m_handlers.confirmed, text);
+}
+
+void Panels::cancelText(const QString &draft)
+{
+    if (m_keepsDraft)
+        m_drafts.insert(m_state, draft);
+    cancel();
 }
 
 void Panels::useCamera()

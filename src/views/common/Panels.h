@@ -66,6 +66,8 @@ public:
         bool readOnly = false;
         // With Save in place of Continue. The panel then keeps the text until the screen calls close().
         bool saves = false;
+        // What was in the box at Cancel is there again when the same panel is next opened.
+        bool keepsDraft = false;
     };
 
     struct QuestionRequest
@@ -104,6 +106,7 @@ public slots:
     void pick(int index);
     void spin(int day, int month, int year);
     void confirmText(const QString &text);
+    void cancelText(const QString &draft);
     void useCamera();
     void useLibrary();
     void accept();
@@ -145,4 +148,6 @@ private:
     bool m_saves = false;
     QDate m_date;
     QUrl m_picture;
+    bool m_keepsDraft = false;
+    QHash<QString, QString> m_drafts; // By state.
 };

@@ -66,8 +66,16 @@ Rectangle {
             text: qsTr("Refresh")
             onClicked: view.hub.tapRefresh()
 
-            Components.Sync { objectName: "btnSync"; visible: !view.refresh.refreshing }
-            GIFPlayerComponent { objectName: "loadingsync"; visible: view.refresh.refreshing; url: Theme.busyAnimation }
+            Row {
+                objectName: "syncgroup"
+
+                Components.Sync { objectName: "btnSync"; visible: !view.refresh.refreshing }
+                GIFPlayerComponent {
+                    objectName: "loadingsync"
+                    visible: view.refresh.refreshing
+                    url: Theme.busyAnimation
+                }
+            }
         }
 
         GIFPlayerComponent {

@@ -13,6 +13,7 @@ void MainContainer::open()
 {
     user().OS = device().os.toLower();
     followSynchronisation();
+    sync().commits.takeBackUnconfirmed(scope());
     m_server.start();
     push(Screen::Favorites);
 }

@@ -61,6 +61,8 @@ void PendingPictures::uploadPunchPictures()
 void PendingPictures::uploadReportPictures()
 {
     setShown(m_reportButtonShown, false);
+    if (m_hub.sync().reportPictures.isWaiting())
+        return reportBusy();
     m_hub.sync().executeProgressListPending(Pictures::IfRecordsAreSent);
 }
 

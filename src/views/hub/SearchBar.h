@@ -20,6 +20,7 @@ public:
 
     QStringList choices() const;
     void closeSearch();
+    void hideSearch() { closeSearch(); }
 
 public slots:
     void toggle();

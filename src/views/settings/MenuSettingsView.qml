@@ -17,6 +17,7 @@ ScreenPage {
                 iconName: "wifi"
                 title: qsTr("Sync Data")
                 subtitle: page.screen.dataChoice
+                subtitleName: "lblData"
                 chevron: true
                 onClicked: page.screen.chooseDataNetwork()
             }

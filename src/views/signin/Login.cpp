@@ -71,6 +71,9 @@ void Login::prefill(const Credentials &credentials)
 
 void Login::announceStatus(bool reachable)
 {
+    // A remembered user who was only asked for the password must not be shut out of the offline work.
+    if (!reachable && context().keys.isRemembered() && !user().UserID.isEmpty() && user().LoginID.isEmpty())
+        return m_navigator.pushView(Screen::MainContainer, {}, Slide::Right);
     if (!reachable)
         return refuse(noInternet());
     const bool allEmpty = (m_userName + m_password + m_company).isEmpty();

@@ -32,7 +32,7 @@ void DownloadChain::fetch(Download download, const StorePath &markerFolder, cons
 void DownloadChain::fetchIfMissing(const Download &download, const StorePath &markerFolder, const QString &marker,
                                    const Step &next)
 {
-    if (m_context.store.exists(download.file))
+    if (download.isStored(m_context.store))
         next();
     else
         fetch(download, markerFolder, marker, next);

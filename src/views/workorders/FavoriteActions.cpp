@@ -1,5 +1,6 @@
 #include "FavoriteActions.h"
 
+#include "session/Session.h"
 #include "store/LocalXMLOperations.h"
 
 namespace {
@@ -7,6 +8,21 @@ namespace {
 QString serviceId(const Row &row)
 {
     return favorites::isCompany(row) ? row["EntityID"] : row["ID"];
+}
+
+// The call fails as soon as the device is known to be offline, rather than at its time-out.
+CallToken whileOnline(Session &session, const CallToken &call)
+{
+    CallToken ended;
+    const auto watching = QObject::connect(&session, &Session::onlineChanged, &session, [ended](bool online) {
+        if (!online)
+            ended.finish(Reply::failure("The device has gone offline"));
+    });
+    call.then(&session, [ended, watching](const Reply &reply) {
+        QObject::disconnect(watching);
+        ended.finish(reply);
+    });
+    return ended;
 }
 
 void commitAndFinish(Synchroniser &sync, Change &change, const CallToken &token)
@@ -24,10 +40,27 @@ bool isCompany(const Row &row)
     return row["Source"] == "Company";
 }
 
+Download download(const GlobalLoginUser &signedIn, const Scope &user, const QString &searchBy)
+{
+    const auto request = [user, rolesType = signedIn.RolesType, searchBy](ServTarnwell &service) {
+        return service.getFavorites_v2(user.userId, user.companyLogin, "", rolesType, searchBy);
+    };
+    const auto prepare = [user](LocalXMLOperations &store) -> Download::Writer {
+        const StorePath queue = files::favoritesSync.in(user);
+        return [=, queuedAtStart = store.readXMLFileToACollection(queue)](Change &change, Rows rows) {
+            const Rows removals = queuedAtStart + change.rows(queue);
+            rows.removeIf([&](const Row &row) { return containsRow(removals, {{"WorkorderId", row["ID"]}}); });
+            change.write(files::favorites.in(user), rows);
+        };
+    };
+    return {files::favorites.in(user), request, prepare};
+}
+
 CallToken add(Synchroniser &sync, const Scope &user, const Row &row)
 {
     CallToken done;
-    sync.service.AddFavorite_v2(user.companyLogin, user.userId, row["ID"], row["Source"], serviceId(row))
+    whileOnline(sync.session,
+                sync.service.AddFavorite_v2(user.companyLogin, user.userId, row["ID"], row["Source"], serviceId(row)))
         .then(&sync, [&sync, user, row, done](const Reply &reply) {
             if (reply.failed())
                 return done.finish(reply);
@@ -51,7 +84,8 @@ CallToken remove(Synchroniser &sync, const Scope &user, const Row &row)
         sync.succeeded(sync.store.deleteFolder(folder));
 
     CallToken done;
-    sync.service.RemoveFavorite_v2(user.companyLogin, user.userId, row["Source"], serviceId(row))
+    whileOnline(sync.session,
+                sync.service.RemoveFavorite_v2(user.companyLogin, user.userId, row["Source"], serviceId(row)))
         .then(&sync, [&sync, user, row, done](const Reply &reply) {
             Change change(sync.store);
             if (reply.failed()) {

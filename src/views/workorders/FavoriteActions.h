@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sync/Download.h"
 #include "sync/Synchroniser.h"
 
 // Adding and removing a favourite, at the back office and in the files. Both go on when the user leaves the list, and
@@ -7,6 +8,9 @@
 namespace favorites {
 
 bool isCompany(const Row &row);
+
+// Leaves out the favourites whose removal the back office may not have had yet.
+Download download(const GlobalLoginUser &signedIn, const Scope &user, const QString &searchBy);
 
 // Online only.
 CallToken add(Synchroniser &sync, const Scope &user, const Row &row);

@@ -114,6 +114,8 @@ void Favorites::getDataView()
 {
     const QString text = data()["WOSearch"];
     const StorePath file = files::favorites.in(scope());
+    // Read first: a file that turns out to be damaged beyond use is gone afterwards.
+    m_rows->setRows(read(files::favorites));
     if (text.isEmpty() && !data().zyncData && store().exists(file))
         return showFavoriteView();
     if (!isOnline())
@@ -121,11 +123,7 @@ void Favorites::getDataView()
     if (!text.isEmpty())
         return search(text);
 
-    const Download download{file, [this](ServTarnwell &service) {
-                                return service.getFavorites_v2(user().UserID, user().CompanyLogin, "", user().RolesType,
-                                                               data()["SearchBy"]);
-                            }};
-    await(download.start(sync()), [this](const Reply &reply) {
+    await(favorites::download(user(), scope(), data()["SearchBy"]).start(sync()), [this](const Reply &reply) {
         if (reply.failed())
             return takeFault();
         hub().headerFavorites();
@@ -191,6 +189,7 @@ void Favorites::takeFault()
         return;
     if (!store().exists(files::favorites.in(scope())))
         return showLoadFailure();
+    m_searchMode = false;
     m_rows->setRows(read(files::favorites));
     showList("favorites");
 }
@@ -202,6 +201,8 @@ void Favorites::askAboutFormerFavorite(const QString &id)
         // The folder goes at a later showing, once its queues are empty.
         workorder().WorkorderID = id;
         sync().ExecuteallPending();
+        if (isOnline())
+            succeeded(store().archiveSetAsideFiles(scope().workorderFolder()));
         showStoredFavorites();
     };
     ask("alertsyncMEssage",
@@ -219,7 +220,7 @@ void Favorites::addFavorite(const Row &row)
         }
         showFavoriteView();
         emit rowAdded(m_rows->rowCount() - 1);
-        hub().search()->closeSearch();
+        hub().search()->hideSearch();
     });
 }
 
@@ -292,9 +293,10 @@ void Favorites::goToGeneralWO(const Row &row)
     connect(chain, &WorkorderChain::finished, this, [this](bool completed) {
         stopChains();
         if (completed)
-            hub().push(Screen::MenuWorkorder);
-        else
-            hub().offerRefreshIfOnline();
+            return hub().push(Screen::MenuWorkorder);
+        hub().offerRefreshIfOnline();
+        setState("loadingFavorites");
+        takeFault();
     });
     m_opening = true;
     hub().loadingwoxml();

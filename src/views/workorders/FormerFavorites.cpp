@@ -9,7 +9,12 @@ constexpr int workorderIdLength = 7;
 QString cleanUpFormerFavorite(SyncEnvironment &environment, const Scope &user)
 {
     LocalXMLOperations &store = environment.store;
-    const Rows favourites = store.readXMLFileToACollection(files::favorites.in(user));
+    const StorePath list = files::favorites.in(user);
+    Change reading(store);
+    const Rows favourites = reading.rows(list);
+    // A list that may be incomplete must not cost a crew a work order that it cannot download again.
+    if (!reading.status() || !store.exists(list) || (store.wasSetAside(list) && !environment.maySend(user)))
+        return {};
 
     for (const QString &name : store.subfolders(user.DataSourcePath())) {
         const Scope scope = user.forWorkorder(name);

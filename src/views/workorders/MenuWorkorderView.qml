@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tarnwell.Common
 import Tarnwell.Components as Components
 import Tarnwell.Ui

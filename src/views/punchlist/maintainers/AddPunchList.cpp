@@ -36,7 +36,7 @@ void AddPunchList::save()
     Row picture;
     storePicture(change, punch::before, item, picture);
     item.set(picture);
-    change.append(files::punchList.in(scope()), item);
+    appendToList(change, files::punchList.in(scope()), item);
     punchList_AddPending(change, scope(), id, QueueEvent::added());
     if (!commit(change))
         return;

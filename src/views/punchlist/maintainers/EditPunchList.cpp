@@ -34,10 +34,12 @@ void EditPunchList::open()
     load(downloads::responsibles(scope()), false, [this](const LoadedList &parties) {
         if (parties.end == LoadedList::Offline)
             hub().offlineErrorAction();
-        else if (parties.onDevice)
-            showForm(parties.rows);
-        else
-            showLoadFailure();
+        if (!parties.onDevice)
+            return showLoadFailure();
+        showForm(parties.rows);
+        // The approval text comes from the service, so an approver picked on this device has none yet.
+        if (!m_item["PunchApprovedBy"].isEmpty() && !m_approver->hasValue())
+            m_approver->showStored(findRow(parties.rows, {{"EntityID", m_item["PunchApprovedBy"]}})["Responsible"]);
     });
 }
 

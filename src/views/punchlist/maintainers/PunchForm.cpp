@@ -128,6 +128,7 @@ void PunchForm::chooseParty(const QString &state, const QString &title, const QS
 void PunchForm::editText(Panels::TextRequest request, const char *field, FormLine *line)
 {
     request.text = value(field);
+    request.keepsDraft = m_item.isEmpty();
     panels()->askText(request, [this, field, line](const QString &typed) {
         const QString text = TWUtils::trim(typed);
         m_edit.set(field, text);

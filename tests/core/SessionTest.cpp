@@ -1,0 +1,116 @@
+#include "session/Session.h"
+#include "session/PersistedKeys.h"
+#include "support/TestPlatform.h"
+
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    Run(const QTemporaryDir &folder, SecretStore &secrets)
+        : keys(folder.filePath("keys.ini"), secrets, session)
+    {
+    }
+
+    Session session{{}};
+    PersistedKeys keys;
+};
+
+Rows granting(const QStringList &names)
+{
+    Rows rows;
+    for (const QString &name : names)
+        rows.append({{"FunctionName", name}});
+    return rows;
+}
+
+} // namespace
+
+class SessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRememberedSessionComesBackWithEachRight()
+    {
+        const QTemporaryDir folder;
+        TestSecrets secrets;
+        {
+            Run first(folder, secrets);
+            QVERIFY(!first.keys.restoreSession());
+            first.session.signIn({{"UserID", "101"}, {"LoginID", "9"}, {"RolesID", "3,7"}, {"WeatherUM", "°C"}},
+                                 "ridgeline ");
+            first.keys.remember({"dana", "secret", "ridgeline "});
+            first.keys.setRights(rights::ofWorkorder, granting({"EditProgressReport", "TabExpenses"}));
+            first.keys.setReportContext({{"ProgressReportID", "0"}, {"ObsRolesID", "7,9"}, {"WoTeam", "1101"}});
+            first.keys.setConnectionDataType("wifi");
+            QCOMPARE(first.session.workorder.DailyProgressID, "");
+        }
+        // The hub has not yet stored the user.
+        QVERIFY(!Run(folder, secrets).keys.restoreSession());
+        {
+            Run second(folder, secrets);
+            second.session.signIn({{"UserID", "101"}, {"LoginID", "9"}, {"RolesID", "3,7"}, {"WeatherUM", "°C"}},
+                                  "ridgeline ");
+            second.keys.saveUser();
+        }
+
+        Run third(folder, secrets);
+        QVERIFY(third.keys.restoreSession());
+        const GlobalLoginUser &user = third.session.user;
+        QCOMPARE(QStringList({user.CompanyLogin, user.RolesID, user.WeatherUM, user.LoginID}),
+                 QStringList({"ridgeline ", "3,7", "°C", ""}));
+        QVERIFY(third.session.permissions.granted(Right::EditProgressReport));
+        QVERIFY(!third.session.permissions.granted(Right::ShowServiceProviders));
+        QVERIFY(!third.session.permissions.granted(Right::TabExpenses)); // It was not asked for.
+        QCOMPARE(third.session.permissions.EnableAddObservations, "true");
+        QCOMPARE(third.session.workorder.GeneralWOisTeam, "1101");
+        QCOMPARE(third.keys.connectionDataType(), "wifi,network");
+    }
+
+    void rolesAreComparedUntrimmed()
+    {
+        QVERIFY(rights::shareRole("3,7", "7,9"));
+        QVERIFY(!rights::shareRole("3, 7", "7,9"));
+        QVERIFY(!rights::shareRole("3,7", ""));
+    }
+
+    void keyboard_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("type");
+
+        QTest::newRow("a listed model") << "Android Linux"
+                                        << "samsung"
+                                        << "sgh-i747m"
+                                        << "punctuation";
+        QTest::newRow("another model") << "Android Linux"
+                                       << "samsung"
+                                       << "SM-G991"
+                                       << "number";
+        QTest::newRow("the maker with a capital") << "Android Linux"
+                                                  << "Samsung"
+                                                  << "SGH-I747"
+                                                  << "number";
+        QTest::newRow("not Android") << "iOS"
+                                     << ""
+                                     << ""
+                                     << "punctuation";
+    }
+
+    void keyboard()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, maker);
+        QFETCH(QString, model);
+        ASstyles styles;
+        styles.chooseKeyboardByModel({.manufacturer = platform, .productManufacturer = maker, .productModel = model});
+        QTEST(styles.softKeyboardType, "type");
+    }
+};
+
+QTEST_GUILESS_MAIN(SessionTest)
+#include "SessionTest.moc"

@@ -1,0 +1,297 @@
+#include "support/Device.h"
+#include "views/hub/MainContainer.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+// A hub whose screens only note that they were pushed.
+class BareHub
+{
+public:
+    BareHub()
+    {
+        pushes().clear();
+        context.session.setOnline(false);
+    }
+
+    // The latest push, as "Screen [zyncData] key=value ...".
+    QString pushed()
+    {
+        QCoreApplication::processEvents();
+        return pushes().isEmpty() ? QString() : pushes().takeLast();
+    }
+
+    Office office;
+    TestPlatform hardware{office.clock};
+    Context context{hardware.platform, office.addresses()};
+    ViewNavigator navigator{{}};
+    MainContainer hub{context, navigator, note};
+
+private:
+    static QStringList &pushes()
+    {
+        static QStringList noted;
+        return noted;
+    }
+
+    static ViewNavigator::Page note(Screen screen, const ViewData &data, MainContainer &)
+    {
+        QStringList values;
+        for (const Row::Field &field : data.values.fields())
+            values.append(field.name + '=' + field.value);
+        values.sort();
+        pushes().append((QStringList{screens::nameOf(screen) + (data.zyncData ? " zyncData" : "")} + values).join(' '));
+        return {};
+    }
+};
+
+Screen screenOfRow()
+{
+    return Screen(QMetaEnum::fromType<Screen>().keyToValue(QTest::currentDataTag()));
+}
+
+void selectReport(Session &session)
+{
+    GlobalWorkorderDetail &workorder = session.workorder;
+    workorder.DailyReportIDSelected = "7";
+    workorder.AuthorSelected = "Dana";
+    workorder.DialogStatusSelected = "Draft";
+    workorder.ReportUserIDSelected = "101";
+    workorder.AuthorID = "1101";
+    workorder.EditCensusBand = session.details.EAband = "Edit";
+    workorder.EditCensusUniqueID = "55";
+    session.details.expense = {{"ExpenseUniqueID", "8001"}};
+}
+
+} // namespace
+
+class HubTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backAndRefresh_data()
+    {
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("refresh"); // "-" for none
+
+        const QString author = " AuthorSelected=Dana";
+        const QString report = " DailyReportIDSelected=7";
+        const QString rest = " DialogStatusSelected=Draft ReportUserIDSelected=101";
+        for (const char *plain :
+             {"Favorites", "TeamMembers", "PunchList", "ProgressReport", "AddEditWeather", "AddEditCensusCompany",
+              "Expenses", "RFI", "PlansSpecs", "Submittals", "Profile", "CompanyProfile", "Schedule"})
+            QTest::newRow(plain) << ""
+                                 << "";
+        for (const char *none : {"MenuWorkorder", "PunchListReview", "AddPunchList", "AddPhoto"})
+            QTest::newRow(none) << ""
+                                << "-";
+        QTest::newRow("ProgressReportObs") << author + report + rest << "";
+        QTest::newRow("ProgressReportCensus") << " AuthorID=1101" + author + report + rest << "";
+        QTest::newRow("ProgressReportCensusNav") << author + report + rest << "-";
+        QTest::newRow("PrgsRprtPhotosDetail") << author + rest << author + rest;
+        QTest::newRow("PrgsRprtPhotosDetailNav") << author + rest << "-";
+        QTest::newRow("AddEditCensusDetail") << ""
+                                             << " UniqueID=55 band=Edit";
+        QTest::newRow("AddEditExpenses") << ""
+                                         << " ExpenseUniqueID=8001 band=Edit";
+    }
+
+    void backAndRefresh()
+    {
+        QFETCH(QString, back);
+        QFETCH(QString, refresh);
+        const QString name = QTest::currentDataTag();
+        BareHub bare;
+        selectReport(bare.context.session);
+        bare.hub.routes().GlobalPageBack = bare.hub.routes().GlobalPageCurrent = screenOfRow();
+
+        bare.hub.goBack();
+        QCOMPARE(bare.pushed(), name + back);
+        bare.hub.tapRefresh();
+        QCOMPARE(bare.pushed(), refresh == "-" ? QString() : name + " zyncData" + refresh);
+        QCOMPARE(bare.hub.refresh()->isArmed(), refresh == "-");
+    }
+
+    void theReportGate_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("tilesOn");
+
+        QTest::newRow("all rights") << ""
+                                    << "weather census Observation photo";
+        QTest::newRow("own draft") << "Draft"
+                                   << "weather census Observation photo";
+        QTest::newRow("own report committed") << "Committed"
+                                              << "";
+        QTest::newRow("not on the team") << "0"
+                                         << "";
+        QTest::newRow("no observation role") << "false"
+                                             << "weather census photo";
+        QTest::newRow("AuthorProgressReport") << "AuthorProgressReport"
+                                              << "";
+        QTest::newRow("AddProgressReport") << "AddProgressReport"
+                                           << "";
+        QTest::newRow("AddEditWorkonSite") << "AddEditWorkonSite"
+                                           << "weather Observation photo";
+        QTest::newRow("AddEditObservations") << "AddEditObservations"
+                                             << "weather census photo";
+        QTest::newRow("AddEditPhotos") << "AddEditPhotos"
+                                       << "weather census Observation";
+    }
+
+    void theReportGate()
+    {
+        QFETCH(QString, change);
+        Office office;
+        Device device(office);
+        Session &session = device.context().session;
+        for (const Right right : rights::all())
+            session.permissions.setGranted(right, rights::nameOf(right) != change);
+        session.workorder.CensusWorkerOwnStatus = change == "Draft" || change == "Committed" ? change : "";
+        session.workorder.GeneralWOisTeam = change == "0" ? "0" : "1101";
+        session.permissions.EnableAddObservations = change == "false" ? "false" : "true";
+
+        device.hub()->bars()->UnableProgress();
+        device.hub()->bars()->showbottomProgress();
+        device.hub()->bars()->permissionProgress();
+        QStringList on{"weather", "census", "Observation", "photo"};
+        on.removeIf([&](const QString &tile) { return !device.isEnabled("grp" + tile); });
+        QTEST(on.join(' '), "tilesOn");
+    }
+
+    void theExpensesItemNeedsItsRight()
+    {
+        Office office;
+        Device device(office, {.user = "pat"});
+        device.choose("menuExpenses");
+        QCOMPARE(device.takeToasts(), {"You do not have permission to access this section."});
+        QCOMPARE(device.screen(), "Favorites");
+    }
+
+    void anOutageIsAnnouncedOnceAndItsEndNoticedUnasked()
+    {
+        Office office;
+        Device device(office);
+        device.goOffline();
+        device.goOffline();
+        QCOMPARE(device.takeToasts(), {"You are in Offline Mode"});
+        QVERIFY(device.sees("offlineMark") && !device.sees("refreshSection"));
+
+        office.setOffline(false);
+        device.wait(30s);
+        QVERIFY(!device.sees("offlineMark") && device.sees("refreshSection"));
+        office.setOffline(true);
+        device.wait(30s);
+        QCOMPARE(device.takeToasts(), {"You are in Offline Mode"});
+    }
+
+    void notices()
+    {
+        Office office;
+        demo::Company &company = office.company();
+        company.messageType = "message";
+        company.message = "<b>Closed</b> on Saturday";
+        Device device(office, {.facts = DeviceFacts::iosPhone()});
+        QVERIFY(device.sees(company.message));
+        device.tap("closeMessage");
+        device.restart();
+        QCOMPARE(device.hubState(), "State1");
+
+        company.messageType = "versionalert";
+        company.numberVersion = "1.0.0";
+        device.restart();
+        QCOMPARE(device.hubState(), "State1");
+        company.numberVersion = "1.0";
+        device.restart();
+        QVERIFY(!device.sees("closeMessage") && !device.sees("storegoogle"));
+        device.tap("storeapple");
+        QCOMPARE(device.hardware.launcher.links, {"https://store.example/ios"});
+    }
+
+    void aBackgroundFaultSparesAnOpenForm()
+    {
+        Office office;
+        Device device(office);
+        QVERIFY(device.context().store.saveNodeToXMLFile(files::contactEventsSync.in(device.scope()),
+                                                         {{"Company", "ridgeline"}}));
+        office.misbehave("InsertMobileEventsList", Mishap::SoapFault, Office::always);
+        device.openWorkorder();
+        device.tap("imgPunchList");
+        device.tap("grppunchlist");
+        device.goOnline();
+        emit device.context().sync.refreshWanted();
+        device.settle();
+        QCOMPARE(device.screen(), "AddPunchList");
+
+        device.back();
+        device.goOnline();
+        QCOMPARE(device.screen(), "Favorites");
+        QVERIFY(!device.sees("GeneralDetailWo") && !device.sees("PunchListActions"));
+    }
+
+    void theSearchBarTakesItsBackdropWithIt()
+    {
+        Office office;
+        Device device(office);
+        device.choose("menusearch");
+        QCOMPARE(device.hubState(), "searchBy");
+        device.tap("Project title");
+        device.choose("menusearch");
+        QCOMPARE(device.hubState(), "State1");
+
+        device.choose("menusearch");
+        device.type("txtToSearch", "Kestrel");
+        device.press(Qt::Key_Return);
+        QCOMPARE(office.lastCall("getFavorites_v2").value(4), "Title");
+        QVERIFY(device.sees("2400203"));
+    }
+
+    void settings()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.choose("menuSettings");
+        device.tap("grpData");
+        device.tap("Only on Wifi Connection");
+        QCOMPARE(device.context().keys.connectionDataType(), "wifi");
+
+        device.tap("grpClearData");
+        QCOMPARE(device.text("lblclearMessage"), "Do you want clear cache?");
+        device.tap("yes");
+        QCOMPARE(device.takeToasts(), {"All local data was remove..."});
+        QVERIFY(!device.has(files::punchList) && device.has(files::expenses));
+        device.press(Qt::Key_Escape);
+        QCOMPARE(device.screen(), "MenuWorkorder");
+    }
+
+    void theOfflineErrorEndsWithItsScreen()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgPunchList");
+        device.tap("Pending");
+        QVERIFY(QFile::remove(device.context().store.absolutePath(files::punchListResponsible.in(device.scope()))));
+        device.goOffline();
+        device.tap("btnEdit");
+        QCOMPARE(device.hubState(), "offlineErr");
+        device.back();
+        QVERIFY(device.sees("btnEdit"));
+    }
+
+    void aDamagedFileIsReported()
+    {
+        Office office;
+        Device device(office);
+        QVERIFY(QFile::resize(device.context().store.absolutePath(files::favorites.in(device.scope())), 400));
+        device.choose("menufavorites");
+        QVERIFY(device.takeToasts().value(0).contains("favorites.xml was damaged"));
+        QVERIFY(device.sees("2400117"));
+    }
+};
+
+QTEST_MAIN(HubTest)
+#include "HubTest.moc"

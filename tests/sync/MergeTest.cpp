@@ -1,0 +1,95 @@
+#include "Rig.h"
+#include "sync/Download.h"
+
+namespace {
+
+void fetch(Rig &rig, const Download &download)
+{
+    download.start(rig.sync());
+    rig.settle();
+}
+
+} // namespace
+
+class MergeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unsentPunchItemsStandOnceAndLast()
+    {
+        Rig rig;
+        rig.add(kinds::punchItems, {{"WorkorderPunchID", "5001"}});
+        rig.add(kinds::punchItems);
+        rig.edit(kinds::punchItems, {}, "|Tag");
+        fetch(rig, downloads::punchList(rig.scope()));
+
+        const Rows items = rig.rows(files::punchList);
+        QCOMPARE(items.size(), 13);
+        QVERIFY(items[11].matches({{"WorkorderPunchID", "5001"}, {"PunchDescription", "Crack"}}));
+        QCOMPARE(items[12]["WorkorderPunchID"], "LID1");
+    }
+
+    void reportRowsDoNotDoubleAndUnsentTextStays()
+    {
+        Rig rig;
+        rig.add(kinds::observations);
+        QVERIFY(rig.context->store.saveNodeToXMLFile(files::census.in(rig.scope()),
+                                                     {{"UniqueID", "1"}, {"CensusDate", "01/01/2027"}}));
+        rig.office.replyWithRows("getCensus_v2", {});
+        for (int opening = 0; opening < 2; ++opening) {
+            fetch(rig, downloads::observations(rig.scope(), rig.office.day()));
+            fetch(rig, downloads::census(rig.scope(), rig.office.day()));
+        }
+
+        const Rows own = rowsMatching(rig.rows(files::observations), {{"UserID", "101"}});
+        QCOMPARE(own.size(), 6);
+        QCOMPARE(findRow(own, {{"IdDRptShortDesc", "WORK"}})["ContentDesc"], "Poured");
+        QCOMPARE(rig.rows(files::census).size(), 2);
+        QVERIFY(rig.rows(files::census)[0].contains("CensusID"));
+    }
+
+    void aReplyOlderThanASendDoesNotUndoIt()
+    {
+        Rig rig;
+        rig.add(kinds::expenses);
+        const DownloadMerge merge(rig.context->store, kinds::expenses, rig.scope());
+        rig.run(kinds::expenses);
+
+        Change change(rig.context->store);
+        const Rows merged = merge.merged(change, {{{"ExpenseUniqueID", "8001"}}});
+        QCOMPARE(merged.size(), 2);
+        QCOMPARE(merged[1]["ExpenseDescription"], "Screws");
+    }
+
+    void aLineDownloadedWhileItsSendIsInFlightStandsOnce()
+    {
+        Rig rig;
+        rig.add(kinds::census);
+        rig.office.misbehave("saveCensus", Mishap::Hold);
+        rig.run(kinds::census);
+        rig.office.replyWithRows("getCensus_v2", {{{"UniqueID", "777"}, {"UserID", "101"}}});
+        fetch(rig, downloads::census(rig.scope(), rig.office.day()));
+        QCOMPARE(rig.rows(files::census).size(), 2);
+
+        rig.office.replyWithText("saveCensus", "777");
+        rig.office.release("saveCensus");
+        rig.settle();
+        QCOMPARE(rig.rows(files::census).size(), 1);
+    }
+
+    void aVendorsScopesComeTogether()
+    {
+        Rig rig;
+        rig.office.replyWithRows(
+            "GetAllScopeLst", {{{"vendorid", "5"}}, {{"vendorid", "9"}}, {{"vendorid", "5"}}, {{"vendorid", "../x"}}});
+        fetch(rig, downloads::allScopes(rig.scope(), {{{"Vendor", "12"}, {"ScopeTotal", "0.00"}},
+                                                      {{"Vendor", "7"}, {"ScopeTotal", "many"}},
+                                                      {{"Vendor", ""}, {"ScopeTotal", "4"}}}));
+        QCOMPARE(rig.office.lastCall("GetAllScopeLst").last(), "7");
+        QCOMPARE(rig.context->store.readXMLFileToACollection(files::vendorScopes(rig.scope(), "5")).size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(MergeTest)
+#include "MergeTest.moc"

@@ -1,0 +1,293 @@
+#include "Rig.h"
+
+Q_DECLARE_METATYPE(demo::Mishap)
+
+class RecordQueueTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anAddAndTheEditBehindIt_data()
+    {
+        QTest::addColumn<QString>("add"); // The operation and its arguments; ID stands for the service's id.
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("toast");
+
+        QTest::newRow("punch")
+            << "savePunchList_v3 ridgeline,2400117,17,Crack,101,501,03/12/2027,no,0"
+            << "updatePunchList_v3 ridgeline,2400117,ID,17,Crack,501,03/12/2027,,,,,Draft,note,no,0,1,|Tag"
+            << "PunchList info updated";
+        QTest::newRow("expense")
+            << "saveExpenses_v2 ridgeline,101,6501,,03/10/2027,Employee,12.50,Screws,Draft,,LID1,0"
+            << "saveExpenses_v2 ridgeline,101,6501,,03/10/2027,Employee,12.50,Screws,Draft,|Tag,ID,0"
+            << "Expenses info updated";
+        QTest::newRow("photo") << "saveProgressImg ridgeline,2400117,101,03/10/2027,a.jpg,Slab,No,99,.jpg"
+                               << "updateProgresImg ridgeline,2400117,101,03/10/2027,Slab,No,ID,a.jpg,|Tag"
+                               << "Progress info updated";
+        QTest::newRow("weather") << "saveWeather_v2 ridgeline,2400117,101,03/10/2027,4,0.5,60,40,"
+                                 << "saveWeather_v2 ridgeline,2400117,101,03/10/2027,4,0.5,60,40,|Tag"
+                                 << "Weather info updated";
+        QTest::newRow("census") << "saveCensus ridgeline,2400117,101,03/10/2027,1501,3,8,Wiring,b,5,801,31,LID1,"
+                                << "saveCensus ridgeline,2400117,101,03/10/2027,1501,3,8,Wiring,b,5,801,31,ID,|Tag"
+                                << "Census info updated";
+        QTest::newRow("observation") << "updateObservations_v2 ridgeline,101,03/10/2027,2400117,WORK,Poured,"
+                                     << "updateObservations_v2 ridgeline,101,03/10/2027,2400117,WORK,Poured,|Tag"
+                                     << "Observation info updated";
+    }
+
+    void anAddAndTheEditBehindIt()
+    {
+        QFETCH(QString, add);
+        QFETCH(QString, edit);
+        QFETCH(QString, toast);
+        const RecordKind &kind = kindNamed(QTest::currentDataTag());
+        Rig rig;
+        rig.add(kind);
+        rig.edit(kind, {}, "|Tag");
+
+        rig.context->session.setOnline(false);
+        rig.run(kind);
+        QVERIFY(rig.office.calls().isEmpty());
+        rig.context->session.setOnline(true);
+        rig.run(kind);
+
+        const QString id = rig.rows(kind.data).value(0)[kind.rowId];
+        QVERIFY(!isLocalId(id));
+        QStringList made;
+        for (const demo::Call &call : rig.office.calls())
+            made.append(call.operation + ' ' + call.arguments.join(','));
+        QCOMPARE(made, QStringList({add, edit.replace(",ID,", ',' + id + ',')}));
+        QVERIFY(rig.rows(kind.queue).isEmpty());
+        QCOMPARE(rig.messages, QStringList(2, toast));
+        QVERIFY(!rig.busy);
+    }
+
+    void aSendThatFailsWaitsForTheGuard_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<int>("deliveries");
+        QTest::addColumn<bool>("staysBusy");
+
+        const auto row = [](const char *kind, const char *operation, Mishap mishap, int deliveries, bool staysBusy) {
+            QTest::addRow("%s %d", operation, int(mishap)) << kind << operation << mishap << deliveries << staysBusy;
+        };
+        row("punch", "savePunchList_v3", Mishap::DropBefore, 4, true);
+        row("punch", "updatePunchList_v3", Mishap::SoapFault, 4, true);
+        row("photo", "saveProgressImg", Mishap::Http500, 4, true);
+        row("photo", "updateProgresImg", Mishap::SoapFault, 1, true);
+        row("weather", "saveWeather_v2", Mishap::SoapFault, 4, true);
+        row("expense", "saveExpenses_v2", Mishap::DropBefore, 1, false);
+        row("census", "saveCensus", Mishap::SoapFault, 1, true);
+        row("observation", "updateObservations_v2", Mishap::SoapFault, 1, true);
+        row("punch", "savePunchList_v3", Mishap::ReplyZero, 1, true);
+        row("photo", "saveProgressImg", Mishap::ReplyZero, 1, true);
+        row("weather", "saveWeather_v2", Mishap::ReplyZero, 1, true);
+        row("expense", "saveExpenses_v2", Mishap::ReplyZero, 1, true);
+        row("census", "saveCensus", Mishap::ReplyZero, 1, true);
+        row("observation", "updateObservations_v2", Mishap::ReplyZero, 1, true);
+    }
+
+    void aSendThatFailsWaitsForTheGuard()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(QString, operation);
+        QFETCH(Mishap, mishap);
+        QFETCH(int, deliveries);
+        const RecordKind &kind = kindNamed(kindName);
+        Rig rig;
+        rig.add(kind);
+        rig.edit(kind, {}, "|Tag");
+        rig.office.misbehave(operation, mishap, Office::always);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), deliveries);
+        QTEST(rig.busy, "staysBusy");
+        QCOMPARE(rig.refreshesWanted, int(operation == "saveCensus" && mishap == Mishap::SoapFault));
+
+        rig.office.behave();
+        rig.office.clock.advance(5min + 59s);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), deliveries);
+        rig.office.clock.advance(56min);
+        rig.run(kind);
+        QVERIFY(rig.rows(kind.queue).isEmpty());
+    }
+
+    void anUpdatesReplyIsNotExamined()
+    {
+        Rig rig;
+        rig.add(kinds::punchItems,
+                {{"WorkorderPunchID", "5001"}, {"BeforeImageStatus", "pending"}, {"AfterImageStatus", "pending"}});
+        rig.office.replyWithText("updatePunchList_v3", "Error");
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.lastCall("updatePunchList_v3").mid(14, 2), QStringList({"1", "0"}));
+        QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
+    }
+
+    void aLateReplyActsOnItsOwnWorkorderAndTheRefusedRunFollows()
+    {
+        Rig rig;
+        rig.add(kinds::census);
+        rig.office.misbehave("saveCensus", Mishap::Hold);
+        rig.run(kinds::census);
+        const Scope first = rig.scope();
+
+        rig.context->session.workorder.WorkorderID = "2400152";
+        rig.add(kinds::census, {{"NumWorkers", "9"}});
+        rig.run(kinds::census);
+        QCOMPARE(rig.office.calls().size(), 1);
+        rig.office.release("saveCensus");
+        rig.settle();
+
+        QCOMPARE(rig.office.lastCall("saveCensus").value(1), "2400152");
+        const QString firstId =
+            rig.context->store.readXMLFileToACollection(files::census.in(first)).value(0)["UniqueID"];
+        QCOMPARE(demo::lookUp(rig.office.company().census, {{"UniqueID", firstId}})["NumWorkers"], "3");
+        QCOMPARE(demo::lookUp(rig.office.company().census,
+                              {{"UniqueID", rig.rows(files::census).value(0)["UniqueID"]}})["NumWorkers"],
+                 "9");
+    }
+
+    void aLateReplyActsOnTheFolderOfTheUserWhoSentIt()
+    {
+        Rig rig;
+        rig.add(kinds::expenses);
+        rig.edit(kinds::expenses, {}, "|Tag");
+        rig.office.misbehave("saveExpenses_v2", Mishap::Hold);
+        rig.run(kinds::expenses);
+        const Scope dana = rig.scope();
+
+        rig.context->session.signIn({{"UserID", "102"}}, "ridgeline");
+        rig.sync().reset();
+        rig.office.release("saveExpenses_v2");
+        rig.settle();
+        const Rows left = rig.context->store.readXMLFileToACollection(kinds::expenses.queue.in(dana));
+        QCOMPARE(left.size(), 1);
+        QVERIFY(!isLocalId(left[0]["localEAId"]));
+        QVERIFY(!rig.context->store.exists(rig.scope().DataSourcePath()));
+    }
+
+    void aReplyToAFinishedEntryChangesNothing()
+    {
+        Rig rig;
+        rig.add(kinds::observations);
+        rig.office.misbehave("updateObservations_v2", Mishap::Hold);
+        rig.run(kinds::observations);
+        rig.office.clock.jump(6min);
+        rig.run(kinds::observations);
+
+        rig.context->session.setOnline(false);
+        rig.add(kinds::observations);
+        rig.office.release("updateObservations_v2");
+        rig.settle();
+        QCOMPARE(rig.rows(kinds::observations.queue).size(), 1);
+    }
+
+    void anAcceptedRecordIsNotSentAgainWhenTheDiskWasFull()
+    {
+        Rig rig;
+        rig.add(kinds::punchItems);
+        rig.hardware.disk.full = true;
+        rig.run(kinds::punchItems);
+        QVERIFY(!rig.messages.contains("PunchList info updated"));
+        rig.hardware.disk.full = false;
+        rig.office.clock.advance(10min);
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.calls().size(), 1);
+        QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
+    }
+
+    void anObservationFindsTheRowOfItsDayAndAnOrphanIsDropped()
+    {
+        Rig rig;
+        rig.add(kinds::observations, {{"IdDRptShortDesc", "DELAY"}, {"UserID", "104"}});
+        rig.add(kinds::observations, {{"DateSubmitted", "03/09/2027"}, {"ContentDesc", "Yesterday"}});
+        rig.add(kinds::observations);
+        rig.run(kinds::observations);
+        QCOMPARE(rig.office.calls().size(), 2);
+        QCOMPARE(rig.office.calls()[0].arguments.mid(2, 4),
+                 QStringList({"03/09/2027", "2400117", "WORK", "Yesterday"}));
+        QCOMPARE(rig.office.calls()[1].arguments.mid(2, 4), QStringList({"03/10/2027", "2400117", "WORK", "Poured"}));
+        QVERIFY(rig.rows(kinds::observations.queue).isEmpty());
+    }
+
+    void contactEventsGoInOneCall()
+    {
+        Rig rig;
+        const auto log = [&](const char *number) {
+            QVERIFY(rig.context->store.saveNodeToXMLFile(files::contactEventsSync.in(rig.scope()),
+                                                         {{"Company", "ridgeline"},
+                                                          {"LoginID", "9"},
+                                                          {"WoID", "2400117"},
+                                                          {"EventType", "email"},
+                                                          {"UserID", "101"},
+                                                          {"Recipient", "104"},
+                                                          {"OfficeNumber", number},
+                                                          {"EventStatus", "started"}}));
+        };
+        const auto send = [&] {
+            rig.sync().executeContactEventsPending();
+            rig.settle();
+        };
+        log("1,2|3");
+        log("4");
+        rig.office.misbehave("InsertMobileEventsList", Mishap::ReplyZero);
+        send();
+        rig.office.misbehave("InsertMobileEventsList", Mishap::Hold);
+        send();
+        QCOMPARE(rig.office.lastCall("InsertMobileEventsList"),
+                 {"ridgeline,9,2400117,email,101,104,1 2 3,started|ridgeline,9,2400117,email,101,104,4,started"});
+
+        log("4");
+        rig.office.release("InsertMobileEventsList");
+        rig.settle();
+        QCOMPARE(rig.rows(files::contactEventsSync).size(), 1);
+        send();
+        QVERIFY(!rig.context->store.exists(files::contactEventsSync.in(rig.scope())));
+    }
+
+    void aPunchCommitLeavesOutWhatTheOfficeDoesNotKnow()
+    {
+        Rig rig;
+        QVERIFY(!rig.sync().commits.punchListmultipleCommit(rig.scope(), {"5001"}));
+        rig.add(kinds::punchItems);
+        QVERIFY(rig.context->store.saveNodeToXMLFile(files::punchList.in(rig.scope()),
+                                                     {{"WorkorderPunchID", "5001"}, {"Status", "Draft"}}));
+        const auto statuses = [&] {
+            return rig.rows(files::punchList)[0]["Status"] + ' ' + rig.rows(files::punchList)[1]["Status"];
+        };
+
+        rig.office.replyWithText("UpdatePunchlisttoCommi", "updated");
+        QVERIFY(rig.sync().commits.punchListmultipleCommit(rig.scope(), {"LID1", "5001"}));
+        QCOMPARE(statuses(), "Draft Committed");
+        rig.settle();
+        QCOMPARE(rig.office.lastCall("UpdatePunchlisttoCommi").last(), "5001");
+        QCOMPARE(statuses(), "Draft Draft");
+        QCOMPARE(rig.messages, {"Error updating..."});
+
+        // Nor does a commit count that the application was killed in.
+        QVERIFY(rig.sync().commits.punchListmultipleCommit(rig.scope(), {"5001"}));
+        rig.restart();
+        rig.sync().commits.takeBackUnconfirmed(rig.scope());
+        QCOMPARE(statuses(), "Draft Draft");
+    }
+
+    void anAddOutlivesTheLossOfItsEntry()
+    {
+        Rig rig;
+        rig.add(kinds::census);
+        QVERIFY(QFile::resize(rig.context->store.absolutePath(kinds::census.queue.in(rig.scope())), 70));
+        rig.run(kinds::census);
+        QCOMPARE(rig.office.calls("saveCensus").size(), 1);
+
+        QVERIFY(rig.context->store.deleteFolder(rig.scope().workorderFolder()));
+        QCOMPARE(QDir(rig.context->store.absolutePath(rig.scope().DataSourcePath() / "setAside"))
+                     .entryList(QDir::Files)
+                     .size(),
+                 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordQueueTest)
+#include "RecordQueueTest.moc"

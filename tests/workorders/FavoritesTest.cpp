@@ -1,0 +1,211 @@
+#include "store/PendingQueues.h"
+#include "support/Device.h"
+#include "support/SamplePictures.h"
+
+namespace {
+
+void search(Device &device, const QString &text)
+{
+    device.choose("menusearch");
+    device.type("txtToSearch", text);
+    device.tap("actionSearch");
+}
+
+// Opens the work order, leaves a punch item with a picture waiting in it, and returns to the list.
+void leaveUnsentItem(Device &device, const QString &workorder)
+{
+    device.openWorkorder(workorder);
+    Change change(device.context().store);
+    change.append(files::punchList.in(device.scope()),
+                  {{"WorkorderPunchID", "LID1"}, {"PunchDescription", "Unsent"}, {"UserID", "101"}});
+    punchList_AddPending(change, device.scope(), "LID1", QueueEvent::added());
+    punchList_AddPending(change, device.scope(), "LID1", QueuedPicture{"before", "a.jpg"});
+    device.context().sync.saveImageLocally(change, kinds::punchItems, "a.jpg", samplePicture({64, 48}));
+    QVERIFY(change.commit());
+    device.back();
+}
+
+bool hasFolder(Device &device, const QString &workorder)
+{
+    return device.context().store.exists(device.scope().forWorkorder(workorder).workorderFolder());
+}
+
+} // namespace
+
+class FavoritesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anOfflineRestartShowsTheListAndOpensTheWorkorder()
+    {
+        Office office;
+        Device device(office);
+        QCOMPARE(office.lastCall("getFavorites_v2").mid(0, 3), QStringList({"101", "ridgeline", ""}));
+        device.openWorkorder();
+        office.setOffline(true);
+        device.restart();
+        device.openWorkorder();
+        QCOMPARE(device.text("lblID"), "2400117 (In Progress)");
+        device.tap("imgPunchList");
+        QVERIFY(device.findNear("Pending", "(4)"));
+    }
+
+    void aFaultLeavesTheListUsable()
+    {
+        Office office;
+        Device device(office);
+        office.misbehave("getFavorites_v2", Mishap::SoapFault);
+        device.refresh();
+        QVERIFY(device.sees("btnSync"));
+
+        office.misbehave("GetMilestoneLst", Mishap::DropBefore);
+        device.tap("2400117");
+        QCOMPARE(device.hubState() + ' ' + device.state(), "State1 favorites");
+
+        // Neither a dead zone nor the back key leaves the hub waiting.
+        office.misbehave("GetMilestoneLst", Mishap::Hold, 2);
+        device.tap("2400117");
+        QCOMPARE(device.hubState(), "loadingWoxmls");
+        device.press(Qt::Key_Escape);
+        QCOMPARE(device.hubState(), "State1");
+        device.tap("2400117");
+        device.context().session.setOnline(false);
+        QCOMPARE(device.hubState(), "State1");
+        device.goOnline();
+        device.tap("2400117");
+        QCOMPARE(device.screen(), "MenuWorkorder");
+    }
+
+    void searchingAndAdding()
+    {
+        Office office;
+        Device device(office);
+        QVERIFY(device.context().store.saveNodeToXMLFile(files::favoritesSync.in(device.scope()),
+                                                         {{"WorkorderId", "2400203"}}));
+        office.misbehave("RemoveFavoriteList", Mishap::ReplyZero, Office::always);
+        search(device, "24002");
+        QCOMPARE(office.lastCall("getFavorites_v2").value(4), "Workorder");
+        QCOMPARE(device.rows(files::favorites).size(), 4);
+
+        device.tapNear("2400203", "imgNoFavorite");
+        QCOMPARE(device.text("lblAddRemove"), "Do you want to add the Workorder 2400203 to your Favorites?");
+        office.misbehave("AddFavorite_v2", Mishap::SoapFault);
+        device.tap("yes");
+        QCOMPARE(device.state(), "addFavorites");
+        office.misbehave("AddFavorite_v2", Mishap::Hold);
+        device.tap("yes");
+        device.tap("yes");
+        QCOMPARE(office.held("AddFavorite_v2"), 1);
+        office.release("AddFavorite_v2");
+        device.settle();
+
+        QCOMPARE(office.lastCall("AddFavorite_v2"),
+                 QStringList({"ridgeline", "101", "2400203", "Workorders", "2400203"}));
+        QCOMPARE(device.state(), "favorites");
+        QVERIFY(device.findNear("2400203", "imgFavorite") && !device.sees("txtToSearch"));
+        QVERIFY(device.rows(files::favoritesSync).isEmpty());
+    }
+
+    void removingOnlineAndOffline()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder("2400152");
+        search(device, "2400152");
+        device.tap("imgFavorite");
+        device.tap("yes");
+        QCOMPARE(office.lastCall("RemoveFavorite_v2"), QStringList({"ridgeline", "101", "Workorders", "2400152"}));
+        QVERIFY(device.state() == "search" && device.sees("imgNoFavorite"));
+        QVERIFY(!hasFolder(device, "2400152"));
+
+        device.tap("closeSearch");
+        device.choose("menufavorites");
+        device.goOffline();
+        for (const char *row : {"2300981", "Summit Electric"}) {
+            device.tapNear(row, "imgFavorite");
+            device.tap("yes");
+            QVERIFY(!device.sees(row));
+        }
+        device.goOnline();
+        office.misbehave("RemoveFavoriteList", Mishap::SoapFault);
+        device.refresh();
+        QVERIFY(!device.sees("2300981"));
+        device.choose("menufavorites");
+        QCOMPARE(office.lastCall("RemoveFavoriteList"), {"ridgeline,101,2300981|ridgeline,101,9001"});
+        QVERIFY(!device.has(files::favoritesSync));
+    }
+
+    void unsentDataGoesOnlyAfterAYesToTheWarning()
+    {
+        Office office;
+        Device device(office);
+        leaveUnsentItem(device, "2400152");
+        device.tap("no");
+
+        device.choose("menuSettings");
+        device.tap("grpClearData");
+        QCOMPARE(device.text("lblclearMessage"),
+                 "You have synchronized data which will be lost if you select ''yes''.");
+        device.tap("no");
+        device.goOffline();
+        device.back();
+
+        for (const char *answer : {"no", "yes"}) {
+            QVERIFY(hasFolder(device, "2400152"));
+            device.tapNear("2400152", "imgFavorite");
+            device.tap("yes");
+            QCOMPARE(device.text("lblAddRemove"),
+                     "You have synchronized data which will be lost if you remove this Workorder from your Favorites.");
+            device.tap(answer);
+            QCOMPARE(device.state(), "favorites");
+        }
+        QVERIFY(!hasFolder(device, "2400152"));
+    }
+
+    void aFormerFavouriteIsSentBeforeItGoes()
+    {
+        Office office;
+        Device device(office);
+        leaveUnsentItem(device, "2400152");
+        device.tap("no");
+        office.company().favourites.removeIf(
+            [](const demo::Record &favourite) { return favourite["ID"] == "2400152"; });
+        device.refresh();
+        QCOMPARE(device.text("lblAddRemove"), "Workorder ''2400152'' was remove from your favorites and you have "
+                                              "synchronized data. Would you like be sync?");
+        device.tap("no");
+        device.refresh();
+        device.tap("yes");
+        QCOMPARE(office.uploads().size(), 1);
+        QVERIFY(hasFolder(device, "2400152"));
+        device.refresh();
+        QVERIFY(!hasFolder(device, "2400152"));
+    }
+
+    void yesSendsThePicturesOfAllFavourites()
+    {
+        Office office;
+        Device device(office);
+        leaveUnsentItem(device, "2400117");
+        leaveUnsentItem(device, "2400152");
+        QCOMPARE(device.hubState(), "pendingimagesAll");
+        device.tap("yes");
+        QCOMPARE(office.uploads().size(), 2);
+    }
+
+    void anIdThatCannotNameAFolderOpensAndDeletesNothing()
+    {
+        Office office;
+        office.replyWithRows("getFavorites_v2", {{{"ID", ".."}, {"Source", "Workorders"}, {"Favorite", "1"}}});
+        Device device(office);
+        device.tap("..");
+        QCOMPARE(device.takeToasts(), {"This work order cannot be opened, because its number is not valid."});
+        device.tap("imgFavorite");
+        device.tap("yes");
+        QVERIFY(device.has(files::expenses) && device.rows(files::favorites).isEmpty());
+    }
+};
+
+QTEST_MAIN(FavoritesTest)
+#include "FavoritesTest.moc"
