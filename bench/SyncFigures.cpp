@@ -91,7 +91,14 @@ Comparison queueDrain()
         device.office.setDelay("savePunchList_v3", 50ms);
         Change change(device.context.store);
         for (Row item : samplePunchItems(items)) {
-            item.set("WorkorderPunchID", "LID" + item["WorkorderPunchID"]);
+            // What the bare call sends, so that the back office takes both alike.
+            item.set({{"WorkorderPunchID", "LID" + item["WorkorderPunchID"]},
+                      {"WorkorderAreaID", "11"},
+                      {"UserID", "101"},
+                      {"EntityID", "501"},
+                      {"PunchRequiredDate", ""},
+                      {"IsConfidential", "no"},
+                      {"PunchBeforeImage", ""}});
             change.append(files::punchList.in(device.scope()), item);
             punchList_AddPending(change, device.scope(), item["WorkorderPunchID"], QueueEvent::added());
         }
