@@ -1,5 +1,16 @@
 #include "Session.h"
 
+namespace {
+
+QString decimalText(const QString &number)
+{
+    bool isNumber = false;
+    const qlonglong value = number.trimmed().toLongLong(&isNumber);
+    return isNumber ? QString::number(value) : number;
+}
+
+} // namespace
+
 Session::Session(const Addresses &addresses)
     : user{addresses}
 {
@@ -11,10 +22,12 @@ void Session::signIn(const Row &reply, const QString &companyLogin)
     workorder = {};
     company = {};
     details = {};
+    passwordOwed = false;
 
     user.CompanyLogin = companyLogin;
-    user.LoginID = reply["LoginID"];
-    user.UserID = reply["UserID"];
+    // Both are numbers, and the user id names the user's folder: "0101" is user 101.
+    user.LoginID = decimalText(reply["LoginID"]);
+    user.UserID = decimalText(reply["UserID"]);
     user.LastName = reply["LastName"];
     user.FirstName = reply["FirstName"];
     user.EntityName = reply["EntityName"];

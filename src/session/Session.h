@@ -21,6 +21,9 @@ public:
     GlobalCompanyDetail company;
     GlobalGenericDetails details;
     ASstyles styles;
+    // The hub has sent a remembered user, whose password no keyring held, to the sign-in screen for it. Only then
+    // may that screen, offline, lead back to the offline work.
+    bool passwordOwed = false;
 
     // Starts afresh from a NewBDLoginv2 record: the next user inherits nothing from the last.
     void signIn(const Row &reply, const QString &companyLogin);

@@ -115,6 +115,29 @@ private slots:
         QVERIFY(office.calls("GetNewLoginID_v2").isEmpty());
     }
 
+    // Offline, the sign-in screen leads back to the work only when the hub sent it there for the password.
+    void offlineTheSignInScreenLeadsBackOnlyForAnOwedPassword()
+    {
+        Office office;
+        Device owed(office, {.keyring = false});
+        owed.restart();
+        QCOMPARE(owed.screen(), "Login");
+        owed.goOffline();
+        owed.tap("btnLogin");
+        QCOMPARE(owed.screen(), "Favorites");
+
+        Office other;
+        Device closed(other, {.facts = DeviceFacts::iosPhone()});
+        closed.goOffline();
+        closed.choose("menuClose");
+        QCOMPARE(closed.screen(), "Login");
+        closed.takeToasts();
+        closed.tap("btnLogin");
+        QCOMPARE(closed.screen(), "Login");
+        QCOMPARE(closed.takeToasts(),
+                 {"It seems that you do not have internet access, Please try again later."});
+    }
+
     void thePasswordIsNeverWrittenOrLogged()
     {
         static QString log;

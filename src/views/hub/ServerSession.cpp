@@ -140,8 +140,10 @@ void ServerSession::takeNewLoginID(const Reply &reply)
 // Where no keyring holds the password, only the user can sign in again.
 void ServerSession::askForPasswordIfOwed()
 {
-    if (m_passwordOwed && m_hub.isActive() && isOnline() && m_hub.isInterruptible())
+    if (m_passwordOwed && m_hub.isActive() && isOnline() && m_hub.isInterruptible()) {
+        m_hub.session().passwordOwed = true;
         showLogin();
+    }
 }
 
 void ServerSession::saveDataLogged()
@@ -167,6 +169,7 @@ void ServerSession::showNotice(Notice notice)
 
 void ServerSession::closeApp()
 {
+    m_hub.session().passwordOwed = false;
     if (m_hub.device().isAndroid())
         m_hub.context().platform.launcher.exitApplication();
     else

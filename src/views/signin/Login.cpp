@@ -72,7 +72,7 @@ void Login::prefill(const Credentials &credentials)
 void Login::announceStatus(bool reachable)
 {
     // A remembered user who was only asked for the password must not be shut out of the offline work.
-    if (!reachable && context().keys.isRemembered() && !user().UserID.isEmpty() && user().LoginID.isEmpty())
+    if (!reachable && session().passwordOwed && context().keys.isRemembered() && !user().UserID.isEmpty())
         return m_navigator.pushView(Screen::MainContainer, {}, Slide::Right);
     if (!reachable)
         return refuse(noInternet());

@@ -128,7 +128,7 @@ void PunchForm::chooseParty(const QString &state, const QString &title, const QS
 void PunchForm::editText(Panels::TextRequest request, const char *field, FormLine *line)
 {
     request.text = value(field);
-    request.keepsDraft = m_item.isEmpty();
+    request.keepsDraft = true;
     panels()->askText(request, [this, field, line](const QString &typed) {
         const QString text = TWUtils::trim(typed);
         m_edit.set(field, text);
@@ -146,12 +146,15 @@ void PunchForm::chooseDate(const QString &state, const QString &title, const cha
                       });
 }
 
-// A cancelled capture leaves the line as it was, so that a picture taken earlier in this visit is not lost by it.
+// A cancelled or failed capture puts the side back as it is stored: that is how a picture taken by mistake goes.
 void PunchForm::attach(const punch::Side &side, const QString &state, const QString &title, FormLine *line)
 {
     panels()->askPicture(state, title, [this, &side, line](const std::optional<MediaFile> &picture) {
-        if (!picture)
+        if (!picture) {
+            m_pictures.remove(side.instance);
+            line->showPresence(!m_item[side.fileField].isEmpty());
             return;
+        }
         m_pictures.insert(side.instance, picture->bytes);
         line->showPresence(true);
         pictureTaken();
