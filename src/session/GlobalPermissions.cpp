@@ -32,8 +32,10 @@ QList<Right> all()
 
 bool shareRole(const QString &roles, const QString &otherRoles)
 {
-    const QStringList others = otherRoles.split(u',');
-    return std::ranges::any_of(roles.split(u','), [&](const QString &role) { return others.contains(role); });
+    // Two empty lists share nothing: a right is not granted by matching blanks.
+    const QStringList others = otherRoles.split(u',', Qt::SkipEmptyParts);
+    return std::ranges::any_of(roles.split(u',', Qt::SkipEmptyParts),
+                               [&](const QString &role) { return others.contains(role); });
 }
 
 } // namespace rights

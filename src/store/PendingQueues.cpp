@@ -9,7 +9,8 @@ void addRecordEntry(Change &change, const RecordKind &kind, const Scope &scope, 
 {
     Row entry{{kind.entryId, id}, {"EventType", event.type}};
     entry.set(more);
-    if (!event.changedFields.isEmpty())
+    // An added record is sent whole, so its entry never names fields, whatever the caller gave.
+    if (event.type != QueueEvent::added().type && !event.changedFields.isEmpty())
         entry.set("ChangedFields", event.changedFields);
     change.append(kind.queue.in(scope), entry);
 }

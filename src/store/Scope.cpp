@@ -17,6 +17,7 @@ StorePath Scope::workorderFolder() const
 {
     // A work order's folder gets deleted, so an id must not be able to name what else lies in the user's folder.
     const bool taken = workorderId == files::generalFolder || workorderId == files::setAsideFolder
-                       || workorderId == kinds::expenses.pictureFolder || workorderId.contains(".xml");
+                       || workorderId == kinds::expenses.pictureFolder || workorderId == userId
+                       || workorderId.contains(".xml");
     return taken ? StorePath() : DataSourcePath() / workorderId;
 }

@@ -92,7 +92,9 @@ PictureQueue::Step PictureQueue::serveFirst(const Scope &scope)
     } else if (const QByteArray picture = store.imageByte(file); !picture.isEmpty()) {
         startImageUpload({scope, entry, rowsMatching(entries, samePicture(entry)).size()}, record, picture);
     } else {
+        // An empty file can never be posted, and waiting on it would hold every picture behind it.
         qCWarning(lcPictures) << "Cannot read the picture" << file.name();
+        return drop(change, scope, entry);
     }
     return Step::Stop;
 }

@@ -26,7 +26,10 @@ void markReceiptUploaded(Change &change, const Scope &scope, const Row &entry)
 
 void markReceiptLost(Change &change, const Scope &scope, const Row &entry)
 {
-    change.updateFirst(files::expenses.in(scope), kinds::expenses.rowKey(entry), {{"AttachmentStatus", "none"}});
+    // As for punch items, a receipt uploaded before stays shown.
+    Row pending = kinds::expenses.rowKey(entry);
+    pending.set("AttachmentStatus", "pending");
+    change.updateFirst(files::expenses.in(scope), pending, {{"AttachmentStatus", "none"}});
 }
 
 void markNothing(Change &, const Scope &, const Row &) {}

@@ -152,7 +152,7 @@ private slots:
     void outsideValuesCannotLeaveTheFolder_data()
     {
         QTest::addColumn<QString>("id");
-        for (const char *id : {"", ".", "..", "../102", "a/b", "a\\b", "expensesImg", "expenses.xml"})
+        for (const char *id : {"", ".", "..", "../102", "a/b", "a\\b", "expensesImg", "expenses.xml", "101"})
             QTest::addRow("'%s'", id) << id;
     }
 
@@ -186,6 +186,7 @@ private slots:
         progress_ImgPending(change, scope, "LID1", QueueEvent::edited("XXXXXX"));
         progress_ImgPending(change, scope, "LID1", QueuedPicture{"added", "a.jpg"}, "03/10/2027");
         weather_AddPending(change, scope, "LID2", QueueEvent::edited(""));
+        weather_AddPending(change, scope, "LID3", QueueEvent{"added", "|WeatherConditionID"});
         SyncHistory::setValue(change, scope.workorderFolder(), "weather", "1");
         SyncHistory::setValue(change, scope.workorderFolder(), "census", "1");
         QVERIFY(change.commit());
@@ -201,7 +202,8 @@ private slots:
                                                           {"FileName", "a.jpg"},
                                                           {"UserID", "101"},
                                                           {"Date", "03/10/2027"}}}));
-        QCOMPARE(rows("weatherPending.xml"), Rows({Row{{"LocalweatherId", "LID2"}, {"EventType", "edited"}}}));
+        QCOMPARE(rows("weatherPending.xml"), Rows({Row{{"LocalweatherId", "LID2"}, {"EventType", "edited"}},
+                                                   Row{{"LocalweatherId", "LID3"}, {"EventType", "added"}}}));
         QCOMPARE(rows("synchistory.xml"), Rows({Row{{"weather", "1"}, {"census", "1"}}}));
     }
 };

@@ -58,6 +58,8 @@ private slots:
         office.misbehave("getFavorites_v2", Mishap::SoapFault);
         device.refresh();
         QVERIFY(device.sees("btnSync"));
+        QCOMPARE(device.state(), "favorites");
+        QVERIFY(device.sees("2400117") && device.sees("Summit Electric"));
 
         office.misbehave("GetMilestoneLst", Mishap::DropBefore);
         device.tap("2400117");
