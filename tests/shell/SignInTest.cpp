@@ -134,8 +134,7 @@ private slots:
         closed.takeToasts();
         closed.tap("btnLogin");
         QCOMPARE(closed.screen(), "Login");
-        QCOMPARE(closed.takeToasts(),
-                 {"It seems that you do not have internet access, Please try again later."});
+        QCOMPARE(closed.takeToasts(), {"It seems that you do not have internet access, Please try again later."});
     }
 
     void thePasswordIsNeverWrittenOrLogged()
