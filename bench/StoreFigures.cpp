@@ -70,8 +70,10 @@ Comparison storeRead()
     s.write();
     const QByteArray bytes = s.store.imageByte(s.file);
 
+    // A store of its own each time, as at the start of a run: a store keeps the rows that it has read.
     const auto ours = [&] {
-        require(s.store.readXMLFileToACollection(s.file).size() == rowCount, "all rows are read");
+        LocalXMLOperations store{s.folder.path(), s.disk, s.clock};
+        require(store.readXMLFileToACollection(s.file).size() == rowCount, "all rows are read");
     };
     const auto barePass = [&] {
         QXmlStreamReader xml(bytes);

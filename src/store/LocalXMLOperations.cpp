@@ -58,6 +58,7 @@ Status LocalXMLOperations::deleteFolder(const StorePath &folder)
         return earlier;
     if (Status archived = archiveSetAsideFiles(folder); !archived)
         return archived;
+    m_parsed.clear();
     if (!QDir(absolutePath(folder)).removeRecursively())
         return Status::failure(QString("The folder %1 cannot be deleted").arg(folder.name()));
     emit folderDeleted(folder);
@@ -157,6 +158,10 @@ Status LocalXMLOperations::load(const StorePath &file, Rows &rows)
         return badName();
     if (Status earlier = m_journal.finish(); !earlier)
         return earlier;
+    if (const auto parsed = m_parsed.constFind(file); parsed != m_parsed.cend() && parsed->first == stampOf(file)) {
+        rows = parsed->second;
+        return Status::success();
+    }
     QFile source(absolutePath(file));
     if (!source.exists())
         return Status::success();
@@ -171,6 +176,7 @@ Status LocalXMLOperations::load(const StorePath &file, Rows &rows)
     if (content.damaged)
         return setAside(file, bytes, rows);
     markSound(file);
+    m_parsed.insert(file, {stampOf(file), rows});
     return Status::success();
 }
 
@@ -193,6 +199,8 @@ Status LocalXMLOperations::setAside(const StorePath &file, const QByteArray &byt
 
 Status LocalXMLOperations::apply(const QList<Journal::Step> &steps)
 {
+    for (const Journal::Step &step : steps)
+        m_parsed.remove(step.file);
     const bool valid = std::ranges::all_of(steps, &StorePath::isValid, &Journal::Step::file);
     Status applied = valid ? m_journal.apply(steps) : badName();
     if (!applied)

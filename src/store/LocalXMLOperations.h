@@ -68,6 +68,9 @@ private:
     Journal m_journal;
     const Clock &m_clock;
     QHash<StorePath, Stamp> m_soundFiles; // Spares parsing a file only to learn that it may be overwritten.
+    // The rows of the files read last, for as long as nothing has written them: a queue run reads the same files
+    // again and again.
+    QHash<StorePath, std::pair<Stamp, Rows>> m_parsed;
     QSet<QString> m_idsOfThisRun;
     QHash<std::pair<StorePath, QString>, QString> m_renames;
 };
