@@ -196,6 +196,21 @@ private slots:
         QCOMPARE(office.uploads().size(), 2);
     }
 
+    void theQuestionWaitsForANotice()
+    {
+        Office office;
+        Device device(office);
+        leaveUnsentItem(device, "2400117");
+        office.company().messageType = "message";
+        office.company().message = "Closed on Saturday";
+        device.restart();
+        QCOMPARE(device.hubState(), "userMessage");
+        device.tap("closeMessage");
+        QCOMPARE(device.hubState(), "pendingimagesAll");
+        device.tap("yes");
+        QCOMPARE(office.uploads().size(), 1);
+    }
+
     void anIdThatCannotNameAFolderOpensAndDeletesNothing()
     {
         Office office;

@@ -73,10 +73,18 @@ void MainContainer::eraseDataSelected()
 
 void MainContainer::enterState(const QString &state)
 {
-    // A notice is shown only once, so what comes by itself must not sweep it away unread.
-    const bool overNotice = this->state() == "userMessage" && state == "pendingimagesAll";
-    if (!isRefused() && !overNotice)
-        setState(state);
+    // A notice is shown only once, so a question that comes by itself waits until the notice is closed.
+    if (this->state() == "userMessage" && state == "pendingimagesAll") {
+        m_afterNotice = state;
+        return;
+    }
+    if (isRefused())
+        return;
+    if (this->state() == "pendingimagesAll" && state == "userMessage")
+        m_afterNotice = this->state();
+    setState(this->state() == "userMessage" && state == "State1" && !m_afterNotice.isEmpty()
+                 ? std::exchange(m_afterNotice, {})
+                 : state);
 }
 
 void MainContainer::leaveState(const QString &state)
