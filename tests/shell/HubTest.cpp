@@ -1,3 +1,4 @@
+#include "store/PendingQueues.h"
 #include "support/Device.h"
 #include "views/hub/MainContainer.h"
 
@@ -265,6 +266,23 @@ private slots:
         QVERIFY(!device.has(files::punchList) && device.has(files::expenses));
         device.press(Qt::Key_Escape);
         QCOMPARE(device.screen(), "MenuWorkorder");
+    }
+
+    void clearingWarnsOfUnsentData()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        Change change(device.context().store);
+        expenses_AddPending(change, Scope::of(device.context().session), "LID1", QueueEvent::added());
+        QVERIFY(change.commit());
+
+        device.choose("menuSettings");
+        device.tap("grpClearData");
+        QCOMPARE(device.text("lblclearMessage"),
+                 "You have synchronized data which will be lost if you select ''yes''.");
+        device.tap("no");
+        QVERIFY(device.has(files::punchList));
     }
 
     void theOfflineErrorEndsWithItsScreen()
