@@ -127,6 +127,7 @@ private slots:
         const QDateTime start(QDate(2027, 3, 5), QTime(9, 7, 3));
         QCOMPARE(TWUtils::generateFileName("LID2100", "jpg", start), "LID2100352027973.jpg");
         QCOMPARE(TWUtils::elapsedMinutes({}, start), -1);
+        QCOMPARE(TWUtils::elapsedMinutes(start, start.addSecs(-90)), -1);
         QCOMPARE(TWUtils::elapsedMinutes(start, start.addMSecs(359999)), 5);
         QCOMPARE(TWUtils::elapsedMinutes(start, start.addSecs(61 * 60)), 61);
     }

@@ -113,6 +113,21 @@ private slots:
         QCOMPARE(getPendingImageName(*f.store, scope, "78", "after"), "");
     }
 
+    void anObservationRenameTakesOnlyTheEntrySent()
+    {
+        Fixture f;
+        const RecordKind &observations = kinds::observations;
+        Change change(*f.store);
+        obs_AddPending(change, scope, "WORK", QueueEvent::added(), "03/10/2027");
+        obs_AddPending(change, scope, "WORK", QueueEvent::edited("|ContentDesc"), "03/10/2027");
+        QVERIFY(change.commit());
+
+        Change rename(*f.store);
+        obs_RenameID(rename, scope, "WORK", "77");
+        QVERIFY(rename.commit());
+        QCOMPARE(f.column(observations.queue, observations.entryId), QStringList({"77", "WORK"}));
+    }
+
     void aDamagedFileIsSetAsideAndItsRowsKept()
     {
         Fixture f;

@@ -74,6 +74,9 @@ private slots:
             QTest::addRow("%s %d", operation, int(mishap)) << kind << operation << mishap << deliveries << staysBusy;
         };
         row("punch", "savePunchList_v3", Mishap::DropBefore, 4, true);
+        // The back office took each call and its reply was lost: one delivery an attempt, never more.
+        row("punch", "savePunchList_v3", Mishap::DropAfter, 4, true);
+        row("expense", "saveExpenses_v2", Mishap::DropAfter, 1, false);
         row("punch", "updatePunchList_v3", Mishap::SoapFault, 4, true);
         row("photo", "saveProgressImg", Mishap::Http500, 4, true);
         row("photo", "updateProgresImg", Mishap::SoapFault, 1, true);
