@@ -56,10 +56,10 @@ void walkPunchList(Walk &walk)
     walk.at("PunchListDetails");
     device.back();
     device.back();
+    const QString withPictures =
+        cut(demo::lookUp(walk.office.company().punchItems, {{"WorkorderPunchID", "5011"}})["PunchDescription"], 50);
     device.tap("Approved");
-    device.tapNear(
-        cut(demo::lookUp(walk.office.company().punchItems, {{"WorkorderPunchID", "5011"}})["PunchDescription"], 50),
-        "btnView");
+    device.tapNear(withPictures, "btnView");
     device.reveal("afterPicture");
     walk.at("PunchListDetails", "uploaded");
     device.tapNear("afterPicture", "picture");
@@ -73,8 +73,38 @@ void walkPunchList(Walk &walk)
     device.tap("btnCancel");
     device.back();
 
+    device.tap("Pending");
+    device.tap("btnEdit");
+    walk.at("EditPunchList", "pending");
+    device.tap("Completed Date");
+    walk.at("EditPunchList", "completedDate");
+    device.tap("cancel");
+    device.tap("Attachment (After)");
+    walk.at("EditPunchList", "afterAttach");
+    device.tap("cancel");
+    device.tap("Remarks");
+    walk.at("EditPunchList", "updateRemarks");
+    device.tap("cancel");
+    device.tap("btnCancel");
+    device.back();
+
+    // What an item shows of a picture that cannot be fetched now.
+    device.tap("Approved");
+    device.goOffline();
+    device.tapNear(withPictures, "btnView");
+    device.reveal("afterPicture");
+    walk.at("PunchListDetails", "offline");
+    device.goOnline();
+    device.back();
+    device.back();
+
     walk.office.misbehave("GetLocations", Mishap::Http500);
     QVERIFY(device.context().store.deleteFolder(device.scope().workorderFolder()));
     device.refresh();
     walk.at("PunchList", "failed");
+
+    device.goOffline();
+    device.back();
+    device.tap("imgPunchList");
+    walk.at("PunchList", "nonetwork");
 }

@@ -40,6 +40,11 @@ private slots:
             {"tablet-turned", sized(DeviceFacts::androidTablet(), {1024, 768})},
         };
         const QByteArray only = qgetenv("TARNWELL_AREA");
+        QByteArrayList names;
+        for (const auto &[area, route] : areas)
+            names.append(area);
+        if (!only.isEmpty() && !names.contains(only))
+            qFatal("There is no area \"%s\"; the areas are %s.", only.constData(), names.join(", ").constData());
         for (const auto &[area, route] : areas) {
             for (const auto &[name, facts] : devices) {
                 if (only.isEmpty() || only == area)

@@ -15,12 +15,13 @@ ScreenPage {
         Grid {
             id: grid
 
-            readonly property real roomForHeight: (page.height - 2 * Theme.space16 + spacing) / rows - spacing
+            // Rows follow from the columns; a Grid told both complains while one of them changes.
+            readonly property int rowCount: 8 / columns
+            readonly property real roomForHeight: (page.height - 2 * Theme.space16 + spacing) / rowCount - spacing
             readonly property real tileWidth: (Theme.contentWidth(page.width) + spacing) / columns - spacing
             readonly property real tileHeight: Math.max(Theme.tileSize, Math.min(roomForHeight, tileWidth))
 
             columns: page.width > page.height ? 4 : 2
-            rows: 8 / columns
             spacing: Theme.space12
 
             Components.Contacts {
