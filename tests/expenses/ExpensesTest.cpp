@@ -252,7 +252,7 @@ private slots:
         device.tap("Scissor lift, one week");
         QCOMPARE(device.state(), "noedit");
         QVERIFY(!device.sees("btnSaveEA"));
-        QVERIFY(!device.isEnabled("btnUploadiOS"));
+        QVERIFY(!device.sees("btnUploadiOS") && !device.sees("btnUploadiOSAux"));
         QVERIFY(device.showsPicture("thumbimageiOS"));
 
         const QStringList panels{"lblEA", "lblPaid", "lblDate", "lblDescription"};
@@ -281,6 +281,38 @@ private slots:
         device.tap("Crew lunch after the slab pour");
         QCOMPARE(device.state(), "noedit");
         QCOMPARE(device.value("Category"), "Meals");
+    }
+
+    void aReceiptAddedByAnEditIsNamedSoItCanBeShownAndReplaced()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        for (const QColor wall : {Qt::darkRed, Qt::darkGreen}) {
+            device.tap("Floor protection");
+            device.hardware.media.picture = samplePicture({800, 600}, 1, wall);
+            device.tap(wall == Qt::darkRed ? "btnUploadiOSAux" : "btnUploadiOS");
+            device.tap("btnGallery");
+            QCOMPARE(device.value(wall == Qt::darkRed ? "Add Image" : "Update Image"), "Updated");
+            device.tap("btnSaveEA");
+            QCOMPARE(office.lastCall("saveExpenses_v2").at(9), "XXXXXX|BeforeImageStatus");
+            QCOMPARE(office.lastCall("saveExpenses_v2").at(11), "1");
+            device.tap("btnPendingReceipts");
+        }
+
+        QCOMPARE(office.uploads().size(), 2);
+        const QString name = office.uploads()[0].fileName;
+        QVERIFY(name.startsWith("8003") && name.endsWith(".jpg"));
+        QCOMPARE(office.uploads()[1].fileName, name);
+        QVERIFY(wallColour(QImage::fromData(office.uploads()[1].picture)).green() > 100);
+        const Row stored = findRow(device.rows(files::expenses), {{"ExpenseUniqueID", "8003"}});
+        QCOMPARE(stored["ExpenseAttachment"], name);
+        QCOMPARE(stored["AttachmentStatus"], "ready");
+        QVERIFY(!device.sees("btnPendingReceipts"));
+
+        device.tap("Floor protection");
+        QVERIFY(device.showsPicture("thumbimageiOS"));
+        QCOMPARE(office.requests("attachment").last(), "/Uploads/ExpReimb/" + name.toUtf8());
     }
 
     void theListIsShownWhenASendFails()

@@ -11,6 +11,7 @@ const std::pair<const char *, Route> areas[] = {
     {"hub", walkHub},
     {"workorders", walkWorkorders},
     {"punchlist", walkPunchList},
+    {"expenses", walkExpenses},
 };
 
 DeviceFacts sized(DeviceFacts facts, QSize size)

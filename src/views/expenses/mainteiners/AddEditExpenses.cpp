@@ -53,7 +53,9 @@ void AddEditExpenses::setAmount(const QString &amount)
 
 QString AddEditExpenses::pictureCaption() const
 {
-    return isNew() || data()["ExpenseAttachment"].isEmpty() ? tr("Add Image") : tr("Update Image");
+    if (m_readOnly)
+        return tr("Receipt");
+    return hasStoredPicture() ? tr("Update Image") : tr("Add Image");
 }
 
 bool AddEditExpenses::hasPunctuationKeyboard() const
@@ -111,7 +113,11 @@ void AddEditExpenses::chooseCharge()
                       .listName = "lstEA",
                       .rows = m_authorizations,
                       .text = expense::authorizationWorkorder,
-                      .detail = [](const Row &row) { return expense::balance(row["EA_Balance"]); },
+                      .detail =
+                          [](const Row &row) {
+                              const QString project = row["ProjectTitle"];
+                              return expense::balance(row["EA_Balance"]) + (project.isEmpty() ? "" : " · " + project);
+                          },
                       .currentIndex = indexOfRow(m_authorizations, {{"BuyoutID", m_authorization["BuyoutID"]}}),
                       .emptyText = tr("There are no Expense Authorizations on File.")},
                      [this](const Row &authorization) {

@@ -28,7 +28,8 @@ class AddEditExpenses : public FormView
     Q_PROPERTY(bool isNew READ isNew CONSTANT)
     Q_PROPERTY(bool readOnly READ isReadOnly NOTIFY changed)
     Q_PROPERTY(bool pictureOffered MEMBER m_pictureOffered NOTIFY changed)
-    Q_PROPERTY(QString pictureCaption READ pictureCaption CONSTANT)
+    Q_PROPERTY(bool storedPicture READ hasStoredPicture CONSTANT)
+    Q_PROPERTY(QString pictureCaption READ pictureCaption NOTIFY changed)
     Q_PROPERTY(bool tabletLayout READ hasTabletLayout CONSTANT)
     Q_PROPERTY(bool punctuationKeyboard READ hasPunctuationKeyboard CONSTANT)
 
@@ -45,6 +46,7 @@ public:
     QString status() const { return data()["ExpenseStatus"]; }
     bool isNew() const { return data()["band"] != "Edit"; }
     bool isReadOnly() const { return m_readOnly; }
+    bool hasStoredPicture() const { return !isNew() && !data()["ExpenseAttachment"].isEmpty(); }
     QString pictureCaption() const;
     bool hasPunctuationKeyboard() const;
 

@@ -77,20 +77,24 @@ ScreenPage {
                 value: page.screen.status
                 look: Theme.orangeTextLargeMiddle
             }
-        }
-
-        Card {
-            objectName: page.tablet ? "grpAddAttachment" : "grpAddAttachmentiOS"
-            padded: true
-
             FormRow {
-                objectName: page.tablet ? "btnUpload" : page.screen.pictureCaption === qsTr("Add Image") ? "btnUploadiOSAux"
-                                                                                                           : "btnUploadiOS"
+                objectName: page.tablet ? "btnUpload" : page.screen.storedPicture ? "btnUploadiOS" : "btnUploadiOSAux"
+                // A read-only expense shows its receipt below, if it has one.
+                visible: !page.screen.readOnly || !page.screen.storedPicture
                 caption: page.screen.pictureCaption
                 line: page.screen.receiptLine
                 settled: !page.screen.pictureOffered
                 onClicked: page.screen.attachReceipt()
             }
+        }
+
+        Card {
+            objectName: page.tablet ? "grpAddAttachment" : "grpAddAttachmentiOS"
+            padded: true
+            // Until there is something to say about the receipt.
+            visible: String(page.screen.receipt.source) !== "" || page.screen.receipt.loading
+                     || page.screen.receipt.message !== "" || page.screen.receipt.note !== ""
+
             PictureFrame {
                 objectName: page.tablet ? "thumbimage" : "thumbimageiOS"
                 Layout.fillWidth: true
