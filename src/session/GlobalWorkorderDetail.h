@@ -64,10 +64,10 @@ struct GlobalWorkorderDetail
     // shown for it cannot part.
     struct ExpensePicks
     {
-        Row authorization; // The last one picked.
-        Row account;       // The last one picked.
-        Row paidBy;        // The last one picked.
-        QDate date;        // Of the last saved expense.
+        Row authorization;     // The last one picked.
+        Row account;           // The last one picked.
+        Row paidBy;            // The last one picked.
+        QDate date;            // Of the last saved expense.
         bool addSaved = false; // A new expense has been saved in this run: its authorisation and payer are offered.
     } expensePicks;
 };

@@ -12,12 +12,18 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("listedUnder"); // "" for the list without a filter
 
-        QTest::newRow("draft") << "Draft" << "|Pending";
-        QTest::newRow("committed") << "Committed" << "|Pending";
-        QTest::newRow("executed") << "Executed" << "Approved";
-        QTest::newRow("closed") << "Closed" << "Paid";
-        QTest::newRow("unknown") << "Rejected" << "-";
-        QTest::newRow("case counts") << "draft" << "-";
+        QTest::newRow("draft") << "Draft"
+                               << "|Pending";
+        QTest::newRow("committed") << "Committed"
+                                   << "|Pending";
+        QTest::newRow("executed") << "Executed"
+                                  << "Approved";
+        QTest::newRow("closed") << "Closed"
+                                << "Paid";
+        QTest::newRow("unknown") << "Rejected"
+                                 << "-";
+        QTest::newRow("case counts") << "draft"
+                                     << "-";
     }
 
     void filters()
@@ -40,13 +46,41 @@ private slots:
         QTest::addColumn<QString>("shownDate");
         QTest::addColumn<QString>("shownAmount");
 
-        QTest::newRow("English") << "en-us" << "09/04/2027" << "1275" << "Sep 4, 2027" << "$1,275.00";
-        QTest::newRow("Spanish September") << "es-pe" << "09/04/2027" << "86.4" << "Set 4, 2027" << "S/86.40";
-        QTest::newRow("no leading zero") << "en-us" << "03/01/2027" << "0" << "Mar 1, 2027" << "$0.00";
-        QTest::newRow("unreadable, as stored") << "en-us" << "2027-03-01" << "12,50" << "2027-03-01" << "12,50";
-        QTest::newRow("empty") << "en-us" << "" << "" << "" << "";
-        QTest::newRow("no NaN") << "en-us" << "13/45/2027" << "nan" << "13/45/2027" << "nan";
-        QTest::newRow("blanks around a number") << "en-us" << "12/31/2026" << " 42 " << "Dec 31, 2026" << "$42.00";
+        QTest::newRow("English") << "en-us"
+                                 << "09/04/2027"
+                                 << "1275"
+                                 << "Sep 4, 2027"
+                                 << "$1,275.00";
+        QTest::newRow("Spanish September") << "es-pe"
+                                           << "09/04/2027"
+                                           << "86.4"
+                                           << "Set 4, 2027"
+                                           << "S/86.40";
+        QTest::newRow("no leading zero") << "en-us"
+                                         << "03/01/2027"
+                                         << "0"
+                                         << "Mar 1, 2027"
+                                         << "$0.00";
+        QTest::newRow("unreadable, as stored") << "en-us"
+                                               << "2027-03-01"
+                                               << "12,50"
+                                               << "2027-03-01"
+                                               << "12,50";
+        QTest::newRow("empty") << "en-us"
+                               << ""
+                               << ""
+                               << ""
+                               << "";
+        QTest::newRow("no NaN") << "en-us"
+                                << "13/45/2027"
+                                << "nan"
+                                << "13/45/2027"
+                                << "nan";
+        QTest::newRow("blanks around a number") << "en-us"
+                                                << "12/31/2026"
+                                                << " 42 "
+                                                << "Dec 31, 2026"
+                                                << "$42.00";
     }
 
     void listTexts()
@@ -65,7 +99,8 @@ private slots:
         QTest::addColumn<QString>("title");
 
         const QString of35 = "2400117-E01 - Small tools and suppl";
-        QTest::newRow("overhead") << "" << "Overhead";
+        QTest::newRow("overhead") << ""
+                                  << "Overhead";
         QTest::newRow("35 whole") << of35 << of35;
         QTest::newRow("36 cut") << of35 + "i" << of35 + "...";
     }
@@ -102,8 +137,9 @@ private slots:
 
     void changedFields_data()
     {
-        const Row stored{{"BuyoutID", "6501"},          {"PayCodeID", ""},          {"ExpenseDate", "03/09/2027"},
-                         {"ExpensePaidBy", "Employee"}, {"ExpenseAmount", "86.40"}, {"ExpenseDescription", "Saw blades"},
+        const Row stored{{"BuyoutID", "6501"},          {"PayCodeID", ""},
+                         {"ExpenseDate", "03/09/2027"}, {"ExpensePaidBy", "Employee"},
+                         {"ExpenseAmount", "86.40"},    {"ExpenseDescription", "Saw blades"},
                          {"ExpenseStatus", "Draft"},    {"Workorder", "2400117-E01 - Small tools and supplies"}};
         QTest::addColumn<Row>("stored");
         QTest::addColumn<Row>("edit");
@@ -114,11 +150,12 @@ private slots:
         QTest::newRow("to an account, untagged fields aside")
             << stored << Row{{"BuyoutID", ""}, {"PayCodeID", "61"}, {"Workorder", ""}, {"PayCodeDescription", "Fuel"}}
             << "XXXXXX|BuyoutID|PayCodeID";
-        QTest::newRow("in the service's order")
-            << stored
-            << Row{{"ExpenseStatus", "Committed"}, {"ExpenseDescription", "Blades"}, {"ExpensePaidBy", "71"},
-                   {"ExpenseDate", "03/10/2027"}}
-            << "XXXXXX|ExpenseDate|ExpensePaidBy|ExpenseDescription|ExpenseStatus";
+        QTest::newRow("in the service's order") << stored
+                                                << Row{{"ExpenseStatus", "Committed"},
+                                                       {"ExpenseDescription", "Blades"},
+                                                       {"ExpensePaidBy", "71"},
+                                                       {"ExpenseDate", "03/10/2027"}}
+                                                << "XXXXXX|ExpenseDate|ExpensePaidBy|ExpenseDescription|ExpenseStatus";
     }
 
     void changedFields()

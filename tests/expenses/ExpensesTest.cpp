@@ -204,9 +204,9 @@ private slots:
         device.tap("btnSaveEA");
         device.type("txtAmount", "45.5");
         device.tap("btnSaveEA");
-        QCOMPARE(device.takeToasts(), QStringList({"Expense Authorization is required", "Account is required",
-                                                   "Description is required", "Amount is required",
-                                                   "Paid by is required"}));
+        QCOMPARE(device.takeToasts(),
+                 QStringList({"Expense Authorization is required", "Account is required", "Description is required",
+                              "Amount is required", "Paid by is required"}));
 
         device.tap("switchKind");
         device.tap("lblEA");

@@ -7,11 +7,8 @@ Q_DECLARE_METATYPE(DeviceFacts)
 namespace {
 
 const std::pair<const char *, Route> areas[] = {
-    {"signin", walkSignIn},
-    {"hub", walkHub},
-    {"workorders", walkWorkorders},
-    {"punchlist", walkPunchList},
-    {"expenses", walkExpenses},
+    {"signin", walkSignIn},       {"hub", walkHub},           {"workorders", walkWorkorders},
+    {"punchlist", walkPunchList}, {"expenses", walkExpenses},
 };
 
 DeviceFacts sized(DeviceFacts facts, QSize size)

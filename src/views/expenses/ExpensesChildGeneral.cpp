@@ -5,10 +5,10 @@
 namespace {
 
 // The fields that the editor is opened with.
-constexpr std::array editorFields{"Workorder",          "BuyoutID",        "PayCodeID",     "PayCodeDescription",
-                                  "CreditCardDescription", "ExpenseUniqueID", "ExpenseStatus", "ExpenseDescription",
-                                  "OpenAccountID",      "ExpenseDate",     "ExpensePaidBy", "ExpenseAmount",
-                                  "ExpenseAttachment",  "AttachmentStatus"};
+constexpr std::array editorFields{
+    "Workorder",       "BuyoutID",      "PayCodeID",          "PayCodeDescription", "CreditCardDescription",
+    "ExpenseUniqueID", "ExpenseStatus", "ExpenseDescription", "OpenAccountID",      "ExpenseDate",
+    "ExpensePaidBy",   "ExpenseAmount", "ExpenseAttachment",  "AttachmentStatus"};
 
 } // namespace
 
@@ -48,7 +48,8 @@ void ExpensesChildGeneral::openExpense(int index)
         return;
     // The synchronisation may have given the expense its id since the list was built.
     const StorePath file = files::expenses.in(scope());
-    const Row stored = findRow(read(files::expenses), {{"ExpenseUniqueID", store().currentId(file, listed["ExpenseUniqueID"])}});
+    const Row stored =
+        findRow(read(files::expenses), {{"ExpenseUniqueID", store().currentId(file, listed["ExpenseUniqueID"])}});
     const Row &expense = stored.isEmpty() ? listed : stored;
 
     Row values{{"band", "Edit"}};
@@ -78,8 +79,7 @@ QList<RowListModel::Role> ExpensesChildGeneral::roles()
         {"hasReceipt",
          [](const Row &row) { return row["AttachmentStatus"] == "ready" || row["AttachmentStatus"] == "pending"; }},
         {"isTickable", [this](const Row &row) { return m_tickable && row["ExpenseStatus"] == expense::Draft; }},
-        {"isTicked",
-         [this](const Row &row) { return m_selection && m_selection->contains(row["ExpenseUniqueID"]); }},
+        {"isTicked", [this](const Row &row) { return m_selection && m_selection->contains(row["ExpenseUniqueID"]); }},
     };
 }
 

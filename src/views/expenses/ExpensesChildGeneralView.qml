@@ -1,7 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tarnwell.Common
 import Tarnwell.Expenses
-import Tarnwell.Ui
 
 ScreenPage {
     id: page

@@ -81,11 +81,12 @@ void AddEditExpenses::cancel()
 
 void AddEditExpenses::chooseCharge()
 {
+    // Nothing to pick from: the panel says in full what the expense is charged to.
     if (m_readOnly) {
         panels()->choose({.state = m_overhead ? "selectAccountnoedit" : "selectEAnoedit",
                           .title = m_overhead ? tr("Categories") : tr("Expense Authorization"),
                           .listName = m_overhead ? "lstAccount" : "lstEA",
-                          .emptyText = QString()},
+                          .emptyText = m_overhead ? m_account["PayCodeDescription"] : m_authorization["Workorder"]},
                          [](const Row &) {});
         return;
     }
@@ -337,7 +338,9 @@ void AddEditExpenses::prepareReceipt()
     if (status.isEmpty() || status.compare("none", Qt::CaseInsensitive) == 0)
         return;
 
-    const auto waitingFile = [&] { return kinds::expenses.picture(scope(), getPendingExpImageName(store(), scope(), id)); };
+    const auto waitingFile = [&] {
+        return kinds::expenses.picture(scope(), getPendingExpImageName(store(), scope(), id));
+    };
     const bool waits = containsRow(read(kinds::expenses.pictureQueue), {{"localEAId", id}});
     if (isLocalId(id)) {
         m_receipt->showWaiting(waitingFile(), false);
@@ -393,7 +396,8 @@ void AddEditExpenses::saveNew()
     const QString id = store().createLocalId(kinds::expenses.data.folderIn(scope()));
     Row row = records::Expensesv2.emptyRow();
     row.set(chargedFields());
-    row.set({{"ExpenseUniqueID", id}, {"WorkorderMod", "00"}, {"OpenAccountID", ""}, {"ExpenseStatus", expense::Draft}});
+    row.set(
+        {{"ExpenseUniqueID", id}, {"WorkorderMod", "00"}, {"OpenAccountID", ""}, {"ExpenseStatus", expense::Draft}});
 
     Change change(store());
     const bool withPicture = !m_picture.isEmpty();
@@ -429,7 +433,8 @@ void AddEditExpenses::saveEdit()
         // The new receipt takes the old one's name; the row names it either way, so that it can be shown once sent.
         QString fileName = stored["ExpenseAttachment"];
         if (!StorePath(fileName).isValid())
-            fileName = TWUtils::generateFileName(StorePath(id).isValid() ? id.left(32) : QString(), "jpg", clock().now());
+            fileName =
+                TWUtils::generateFileName(StorePath(id).isValid() ? id.left(32) : QString(), "jpg", clock().now());
         sync().saveImageLocally(change, kinds::expenses, fileName, m_picture);
         expenses_AddPending(change, scope(), id, QueuedPicture{"before", fileName});
         edit.set({{"ExpenseAttachment", fileName}, {"AttachmentStatus", "pending"}});
