@@ -329,6 +329,25 @@ private slots:
         QVERIFY(device.sees("Utility knives"));
         QVERIFY(isLocalId(onDevice(device, "Utility knives")["ExpenseUniqueID"]));
         QCOMPARE(device.rows(kinds::expenses.queue).size(), 1);
+
+        // An edit saved behind an add that is under way is sent after it, under the service's id.
+        office.behave();
+        office.misbehave("saveExpenses_v2", Mishap::Hold);
+        device.wait(6min); // The refused entry is not sent again before.
+        device.tap("Utility knives");
+        device.type("txtAmount", "24.75");
+        device.tap("btnSaveEA");
+        QCOMPARE(office.held("saveExpenses_v2"), 1);
+        openExpenses(device);
+        QCOMPARE(device.state(), "Expenses");
+        QVERIFY(device.sees("Utility knives"));
+        office.release("saveExpenses_v2");
+        device.settle();
+        const demo::Table knives = atOffice(office, "Utility knives");
+        QCOMPARE(knives.size(), 1);
+        QCOMPARE(knives[0]["ExpenseAmount"], "24.75");
+        QCOMPARE(office.lastCall("saveExpenses_v2").at(10), knives[0]["ExpenseUniqueID"]);
+        QVERIFY(device.rows(kinds::expenses.queue).isEmpty());
     }
 };
 

@@ -71,10 +71,12 @@ void Expenses::takeHandOff()
     sync().executeExpensesPending();
 }
 
-// A send that fails leaves the queue stalled, not working, so the list is shown then too.
+// After a save the list waits for the queue, so that it shows the service's ids. A send that fails leaves the queue
+// stalled, not working, so the list is shown then too. Opened otherwise, the frame does not wait for sends under way.
 void Expenses::waitForQueue()
 {
-    if (sync().expenses.isWorking())
+    const bool handedOff = data()["addExpense"] == "true" || data()["editExpense"] == "true";
+    if (handedOff && sync().expenses.isWorking())
         return after(nextLook, [this] { waitForQueue(); });
 
     setState("Expenses");
