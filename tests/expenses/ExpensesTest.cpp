@@ -235,13 +235,14 @@ private slots:
         QCOMPARE(device.value("Paid By"), "Fuel Card 0932");
         QCOMPARE(device.value("Date"), "Tuesday 3/9/2027");
         write(device, "Extension cords");
-        device.type("txtAmount", "64");
+        device.type("txtAmount", "1,064 50");
         device.tap("btnSaveEA");
         const demo::Table cords = atOffice(office, "Extension cords");
         QCOMPARE(cords.size(), 1);
         QCOMPARE(cords[0]["BuyoutID"], "6502");
         QCOMPARE(cords[0]["ExpensePaidBy"], "72");
         QCOMPARE(cords[0]["ExpenseDate"], "03/09/2027");
+        QCOMPARE(cords[0]["ExpenseAmount"], "1,064 50"); // As typed: the amount is the user's to write.
     }
 
     void whatIsNotADraftOpensReadOnly()

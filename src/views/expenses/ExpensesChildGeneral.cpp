@@ -2,6 +2,8 @@
 
 #include "ExpenseRules.h"
 
+#include <array>
+
 namespace {
 
 // The fields that the editor is opened with.

@@ -59,6 +59,7 @@ ScreenPage {
                 caption: qsTr("Amount")
                 text: page.screen.amount
                 readOnly: page.screen.readOnly
+                grouped: true
                 punctuationKeyboard: page.screen.punctuationKeyboard
                 onEdited: text => page.screen.amount = text
             }
