@@ -316,6 +316,64 @@ private slots:
         QCOMPARE(office.requests("attachment").last(), "/Uploads/ExpReimb/" + name.toUtf8());
     }
 
+    void aSaveThatCannotBeWrittenKeepsTheForm()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        device.tap("grpexpenses");
+        fill(device, {.charge = "Training",
+                      .overhead = true,
+                      .description = "Ladder course",
+                      .amount = "95",
+                      .paidBy = "Employee"});
+        device.hardware.disk.full = true;
+        device.tap("btnSaveEA");
+        QCOMPARE(device.takeToasts(), {"Could not save on this device: No space left on device"});
+        QCOMPARE(device.screen(), "AddEditExpenses");
+        QVERIFY(device.isEnabled("btnSaveEA"));
+
+        device.hardware.disk.full = false;
+        device.tap("btnSaveEA");
+        QCOMPARE(atOffice(office, "Ladder course").size(), 1);
+    }
+
+    void anEditFindsItsExpenseAfterARename()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        office.misbehave("saveExpenses_v2", Mishap::Hold);
+        add(device,
+            {.charge = "Meals", .overhead = true, .description = "Coffee", .amount = "18", .paidBy = "Employee"});
+        device.tap("Coffee");
+        office.release("saveExpenses_v2");
+        device.settle();
+        write(device, "Coffee for the crew");
+        device.tap("btnSaveEA");
+
+        QCOMPARE(office.calls("saveExpenses_v2").size(), 2);
+        QCOMPARE(atOffice(office, "Coffee").size(), 0);
+        QCOMPARE(atOffice(office, "Coffee for the crew").size(), 1);
+        QCOMPARE(rowsMatching(device.rows(files::expenses), {{"ExpenseDescription", "Coffee for the crew"}}).size(), 1);
+    }
+
+    void aRefreshOfTheEditorStartsAgainFromTheExpense()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        device.tap("Saw blades and chalk");
+        device.type("txtAmount", "99");
+        office.misbehave("GetCreditCards", Mishap::Http500);
+        device.refresh();
+        QCOMPARE(office.calls("getEAuthorizations").size(), 2);
+        QCOMPARE(office.calls("GetCreditCards").size(), 2);
+        QCOMPARE(device.state(), "normal");
+        QCOMPARE(device.text("txtAmount"), "86.40");
+        QVERIFY(device.sees("refreshSection"));
+    }
+
     void theListIsShownWhenASendFails()
     {
         Office office;
