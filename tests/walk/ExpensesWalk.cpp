@@ -73,6 +73,16 @@ void walkExpenses(Walk &walk)
     device.tap("cancel");
     device.tap("btnCancel");
 
+    device.tap("Floor protection");
+    device.tap(receiptButton(device));
+    device.tap("btnGallery");
+    device.tap("btnSaveEA");
+    walk.at("Expenses", "pendingReceipts");
+    device.tap("Floor protection");
+    device.reveal("btnUploadPending");
+    walk.at("AddEditExpenses", "pending");
+    device.tap("btnCancel");
+
     Device &spanish = walk.start({.user = "luis"});
     spanish.choose("menuExpenses");
     walk.at("Expenses", "es-pe");
