@@ -374,6 +374,31 @@ private slots:
         QVERIFY(device.sees("refreshSection"));
     }
 
+    void aRefreshedFrameDownloadsEachListItShows()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        const qsizetype downloads = office.calls("getExpenses_v2").size();
+        demo::find(office.company().expenses, {{"ExpenseUniqueID", "8002"}})
+            ->insert("ExpenseDescription", "Diesel, 40 l");
+        demo::find(office.company().expenses, {{"ExpenseUniqueID", "8005"}})->insert("ExpenseAmount", "120.00");
+        device.tapNear("Saw blades and chalk", "chkCommit");
+        QVERIFY(device.sees("btnCommit"));
+        device.tap("lblFilter");
+        device.tap("Approved");
+        QVERIFY(!device.sees("btnCommit")); // A filter choice clears the ticks.
+        QCOMPARE(office.calls("getExpenses_v2").size(), downloads);
+        QVERIFY(device.sees("$118.72"));
+
+        device.refresh();
+        QVERIFY(device.sees("Diesel, 40 l") && !device.sees("Diesel for the site truck"));
+        device.tap("lblFilter");
+        device.tap("Approved");
+        QCOMPARE(office.calls("getExpenses_v2").size(), downloads + 2);
+        QVERIFY(device.sees("$120.00"));
+    }
+
     void theListIsShownWhenASendFails()
     {
         Office office;
