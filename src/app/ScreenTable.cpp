@@ -1,5 +1,8 @@
 #include "ScreenTable.h"
 
+#include "views/expenses/Expenses.h"
+#include "views/expenses/ExpensesChildGeneral.h"
+#include "views/expenses/mainteiners/AddEditExpenses.h"
 #include "views/hub/MainContainer.h"
 #include "views/punchlist/PunchList.h"
 #include "views/punchlist/PunchListChildGeneral.h"
@@ -46,6 +49,10 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::PunchListDetails, make<PunchListDetails>, "PunchList/PunchListDetailsView"},
     {Screen::AddPunchList, make<AddPunchList>, "PunchList/PunchFormView"},
     {Screen::EditPunchList, make<EditPunchList>, "PunchList/PunchFormView"},
+
+    {Screen::Expenses, make<Expenses>, "Expenses/ExpensesView"},
+    {Screen::ExpensesChildGeneral, make<ExpensesChildGeneral>, "Expenses/ExpensesChildGeneralView"},
+    {Screen::AddEditExpenses, make<AddEditExpenses>, "Expenses/AddEditExpensesView"},
 });
 
 ViewNavigator::Page createHubPage(Screen screen, const ViewData &data, MainContainer &hub)

@@ -41,6 +41,7 @@ enum class Screen {
     AddEditCensusDetailNav,
 
     Expenses,
+    ExpensesChildGeneral, // inner
     AddEditExpenses,
 
     Profile,

@@ -59,6 +59,17 @@ struct GlobalWorkorderDetail
         Row responsible;
         QDate requiredDate;
     } punchDefaults;
+
+    // What the expense editor offers the next expense of this run. A pick is a whole row, so that its id and the texts
+    // shown for it cannot part.
+    struct ExpensePicks
+    {
+        Row authorization;     // The last one picked.
+        Row account;           // The last one picked.
+        Row paidBy;            // The last one picked.
+        QDate date;            // Of the last saved expense.
+        bool addSaved = false; // A new expense has been saved in this run: its authorisation and payer are offered.
+    } expensePicks;
 };
 
 // The company opened from the work-order list.

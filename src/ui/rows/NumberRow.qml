@@ -12,6 +12,8 @@ FocusScope {
     property alias readOnly: field.readOnly
     property alias maximumLength: field.maximumLength
     property bool signed
+    // Also takes commas and blanks, for amounts written as the user is used to.
+    property bool grouped
     // For devices whose number keyboard has no point.
     property bool punctuationKeyboard
 
@@ -45,7 +47,9 @@ FocusScope {
                 horizontalAlignment: TextInput.AlignRight
                 inputMethodHints: row.punctuationKeyboard ? Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
                                                           : Qt.ImhFormattedNumbersOnly
-                validator: RegularExpressionValidator { regularExpression: row.signed ? /-?[0-9.]*/ : /[0-9.]*/ }
+                validator: RegularExpressionValidator {
+                    regularExpression: row.signed ? /-?[0-9.]*/ : row.grouped ? /[0-9., ]*/ : /[0-9.]*/
+                }
                 Accessible.name: row.caption
                 onTextEdited: row.edited(text)
 

@@ -82,6 +82,9 @@ QtObject {
     readonly property TextStyle headerCaption: TextStyle { color: theme.textOnHeaderMuted; size: 16 }
     readonly property TextStyle error: TextStyle { color: theme.danger; size: 18 }
     readonly property TextStyle link: TextStyle { color: theme.primary; weight: Font.DemiBold }
+    // An expense's status in its list: a draft is still the user's, a committed one is on its way.
+    readonly property TextStyle statusDraft: TextStyle { color: theme.success; size: 16; weight: Font.DemiBold }
+    readonly property TextStyle statusCommitted: TextStyle { color: theme.primary; size: 16; weight: Font.DemiBold }
 
     // The look of a form line tells its state: chosen in this visit, set, without a value, locked.
     readonly property TextStyle orangeTextLargeMiddle: TextStyle { color: theme.accent; weight: Font.DemiBold }

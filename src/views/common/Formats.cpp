@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::array spanishWeekdays{"Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado", "Domingo"};
-constexpr std::array spanishMonths{"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+constexpr std::array spanishMonths{"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Set", "Oct", "Nov", "Dic"};
 
 QLocale localeOf(const QString &languageCode)
 {

@@ -31,6 +31,7 @@ Item {
             listName: host.panels.controlName
             model: host.panels.choices
             currentIndex: host.panels.currentIndex
+            emptyText: host.panels.emptyText
             delegate: host.renderers[host.panels.renderer] ?? host.plainRow
             onPicked: index => host.panels.pick(index)
             onCancelled: host.panels.cancel()

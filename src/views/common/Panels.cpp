@@ -43,6 +43,7 @@ void Panels::choose(const ChoiceRequest &request, std::function<void(const Row &
     m_choices->setRows(choices);
     m_controlName = request.listName;
     m_renderer = request.renderer;
+    m_emptyText = request.emptyText.value_or(tr("There is nothing to choose from."));
     m_currentIndex = int(request.currentIndex);
 
     const auto pick = [this, rows = request.rows, picked = std::move(picked)](int index) {

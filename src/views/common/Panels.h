@@ -19,6 +19,7 @@ class Panels : public QObject
     Q_PROPERTY(QString text MEMBER m_text NOTIFY changed)
     Q_PROPERTY(RowListModel *choices MEMBER m_choices CONSTANT)
     Q_PROPERTY(QString renderer MEMBER m_renderer NOTIFY changed)
+    Q_PROPERTY(QString emptyText MEMBER m_emptyText NOTIFY changed)
     Q_PROPERTY(int currentIndex MEMBER m_currentIndex NOTIFY changed)
     Q_PROPERTY(bool readOnly MEMBER m_readOnly NOTIFY changed)
     Q_PROPERTY(bool saves MEMBER m_saves NOTIFY changed)
@@ -47,6 +48,7 @@ public:
         qsizetype currentIndex = -1;
         QString renderer; // The name of one of ui/renderers; the plain row without one.
         bool backdropCancels = false;
+        std::optional<QString> emptyText; // What an empty list says; the panel's own words without one.
     };
 
     struct DateRequest
@@ -143,6 +145,7 @@ private:
     QString m_text;
     RowListModel *const m_choices;
     QString m_renderer;
+    QString m_emptyText;
     int m_currentIndex = -1;
     bool m_readOnly = false;
     bool m_saves = false;

@@ -1,0 +1,188 @@
+#include "views/expenses/ExpenseRules.h"
+
+#include <QTest>
+
+class ExpenseRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filters_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("listedUnder"); // "" for the list without a filter
+
+        QTest::newRow("draft") << "Draft"
+                               << "|Pending";
+        QTest::newRow("committed") << "Committed"
+                                   << "|Pending";
+        QTest::newRow("executed") << "Executed"
+                                  << "Approved";
+        QTest::newRow("closed") << "Closed"
+                                << "Paid";
+        QTest::newRow("unknown") << "Rejected"
+                                 << "-";
+        QTest::newRow("case counts") << "draft"
+                                     << "-";
+    }
+
+    void filters()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, listedUnder);
+        QStringList under;
+        for (const QString filter : {"", "Pending", "Approved", "Paid"}) {
+            if (expense::passesFilter({{"ExpenseStatus", status}}, filter))
+                under.append(filter);
+        }
+        QCOMPARE(under.isEmpty() ? "-" : under.join('|'), listedUnder);
+    }
+
+    void listTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("shownDate");
+        QTest::addColumn<QString>("shownAmount");
+
+        QTest::newRow("English") << "en-us"
+                                 << "09/04/2027"
+                                 << "1275"
+                                 << "Sep 4, 2027"
+                                 << "$1,275.00";
+        QTest::newRow("Spanish September") << "es-pe"
+                                           << "09/04/2027"
+                                           << "86.4"
+                                           << "Set 4, 2027"
+                                           << "S/86.40";
+        QTest::newRow("no leading zero") << "en-us"
+                                         << "03/01/2027"
+                                         << "0"
+                                         << "Mar 1, 2027"
+                                         << "$0.00";
+        QTest::newRow("unreadable, as stored") << "en-us"
+                                               << "2027-03-01"
+                                               << "12,50"
+                                               << "2027-03-01"
+                                               << "12,50";
+        QTest::newRow("empty") << "en-us"
+                               << ""
+                               << ""
+                               << ""
+                               << "";
+        QTest::newRow("no NaN") << "en-us"
+                                << "13/45/2027"
+                                << "nan"
+                                << "13/45/2027"
+                                << "nan";
+        QTest::newRow("blanks around a number") << "en-us"
+                                                << "12/31/2026"
+                                                << " 42 "
+                                                << "Dec 31, 2026"
+                                                << "$42.00";
+    }
+
+    void listTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, date);
+        QFETCH(QString, amount);
+        const Formats formats(language);
+        QTEST(expense::listDate(formats, date), "shownDate");
+        QTEST(expense::listAmount(formats, amount).replace(QChar(0xA0), ' '), "shownAmount");
+    }
+
+    void groupTitles_data()
+    {
+        QTest::addColumn<QString>("workorder");
+        QTest::addColumn<QString>("title");
+
+        const QString of35 = "2400117-E01 - Small tools and suppl";
+        QTest::newRow("overhead") << ""
+                                  << "Overhead";
+        QTest::newRow("35 whole") << of35 << of35;
+        QTest::newRow("36 cut") << of35 + "i" << of35 + "...";
+    }
+
+    void groupTitles()
+    {
+        QFETCH(QString, workorder);
+        QTEST(expense::groupTitle({{"Workorder", workorder}}), "title");
+    }
+
+    void readOnly_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<bool>("mayEdit");
+        QTest::addColumn<bool>("readOnly");
+
+        QTest::newRow("a draft") << "Draft" << false << true << false;
+        QTest::newRow("a new one") << "" << true << true << false;
+        QTest::newRow("committed") << "Committed" << false << true << true;
+        QTest::newRow("executed") << "Executed" << false << true << true;
+        QTest::newRow("closed") << "Closed" << false << true << true;
+        QTest::newRow("a draft without the right") << "Draft" << false << false << true;
+        QTest::newRow("a new one without the right") << "" << true << false << true;
+    }
+
+    void readOnly()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, isNew);
+        QFETCH(bool, mayEdit);
+        QTEST(expense::isReadOnly(status, isNew, mayEdit), "readOnly");
+    }
+
+    void changedFields_data()
+    {
+        const Row stored{{"BuyoutID", "6501"},          {"PayCodeID", ""},
+                         {"ExpenseDate", "03/09/2027"}, {"ExpensePaidBy", "Employee"},
+                         {"ExpenseAmount", "86.40"},    {"ExpenseDescription", "Saw blades"},
+                         {"ExpenseStatus", "Draft"},    {"Workorder", "2400117-E01 - Small tools and supplies"}};
+        QTest::addColumn<Row>("stored");
+        QTest::addColumn<Row>("edit");
+        QTest::addColumn<QString>("list");
+
+        QTest::newRow("nothing") << stored << stored << "XXXXXX";
+        QTest::newRow("the amount") << stored << Row{{"ExpenseAmount", "86.4"}} << "XXXXXX|ExpenseAmount";
+        QTest::newRow("to an account, untagged fields aside")
+            << stored << Row{{"BuyoutID", ""}, {"PayCodeID", "61"}, {"Workorder", ""}, {"PayCodeDescription", "Fuel"}}
+            << "XXXXXX|BuyoutID|PayCodeID";
+        QTest::newRow("in the service's order") << stored
+                                                << Row{{"ExpenseStatus", "Committed"},
+                                                       {"ExpenseDescription", "Blades"},
+                                                       {"ExpensePaidBy", "71"},
+                                                       {"ExpenseDate", "03/10/2027"}}
+                                                << "XXXXXX|ExpenseDate|ExpensePaidBy|ExpenseDescription|ExpenseStatus";
+    }
+
+    void changedFields()
+    {
+        QFETCH(Row, stored);
+        QFETCH(Row, edit);
+        QTEST(expense::changedFieldList(stored, edit), "list");
+    }
+
+    void pickLists()
+    {
+        const Rows accounts{{{"PayCodeID", "61"}, {"AliasAux", "6100"}}, {{"PayCodeID", "65"}, {"AliasAux", ""}}};
+        QCOMPARE(expense::chargeableAccounts(accounts, true), Rows({accounts[0]}));
+        QCOMPARE(expense::chargeableAccounts(accounts, false), accounts);
+
+        const Rows cards{{{"ID", "71"}, {"Description", "Company Card 4417"}}};
+        const Rows choices = expense::paidByChoices(cards);
+        QCOMPARE(choices.size(), 2);
+        QCOMPARE(choices[0]["ID"], "Employee");
+        QCOMPARE(choices[0]["Description"], "Employee");
+        QCOMPARE(expense::paidByChoices(choices), choices);
+
+        QCOMPARE(expense::balance("12.5"), "$12.50");
+        QCOMPARE(expense::balance(""), "$0.00");
+        QCOMPARE(expense::balance("11800.5"), "$11,800.50");
+    }
+};
+
+QTEST_MAIN(ExpenseRulesTest)
+#include "ExpenseRulesTest.moc"
