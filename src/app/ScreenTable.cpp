@@ -1,6 +1,16 @@
 #include "ScreenTable.h"
 
 #include "views/hub/MainContainer.h"
+#include "views/progress/ProgressChildGeneral.h"
+#include "views/progress/ProgressReport.h"
+#include "views/progress/PrgsRprtPhotosDetail.h"
+#include "views/progress/ProgressReportCensus.h"
+#include "views/progress/ProgressReportObs.h"
+#include "views/progress/maintainers/AddEditCensusCompany.h"
+#include "views/progress/maintainers/AddEditCensusDetail.h"
+#include "views/progress/maintainers/AddEditWeather.h"
+#include "views/progress/maintainers/AddPhoto.h"
+#include "views/progress/maintainers/EditPhoto.h"
 #include "views/punchlist/PunchList.h"
 #include "views/punchlist/PunchListChildGeneral.h"
 #include "views/punchlist/PunchListDetails.h"
@@ -46,6 +56,20 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::PunchListDetails, make<PunchListDetails>, "PunchList/PunchListDetailsView"},
     {Screen::AddPunchList, make<AddPunchList>, "PunchList/PunchFormView"},
     {Screen::EditPunchList, make<EditPunchList>, "PunchList/PunchFormView"},
+
+    {Screen::ProgressReport, make<ProgressReport>, "Progress/ProgressReportView"},
+    {Screen::ProgressChildGeneral, make<ProgressChildGeneral>, "Progress/ProgressChildGeneralView"},
+    {Screen::ProgressReportCensus, make<ProgressReportCensus>, "Progress/ProgressReportCensusView"},
+    {Screen::PrgsRprtCensusCompany, make<PrgsRprtCensusCompany>, "Progress/PrgsRprtCensusCompanyView"},
+    {Screen::ProgressReportObs, make<ProgressReportObs>, "Progress/ProgressReportObsView"},
+    {Screen::PrgsRptObsChild, make<PrgsRptObsChild>, "Progress/PrgsRptObsChildView"},
+    {Screen::PrgsRprtObsDetail, make<PrgsRprtObsDetail>, "Progress/PrgsRprtObsDetailView"},
+    {Screen::PrgsRprtPhotosDetail, make<PrgsRprtPhotosDetail>, "Progress/PrgsRprtPhotosDetailView"},
+    {Screen::AddEditWeather, make<AddEditWeather>, "Progress/AddEditWeatherView"},
+    {Screen::AddEditCensusCompany, make<AddEditCensusCompany>, "Progress/AddEditCensusCompanyView"},
+    {Screen::AddEditCensusDetail, make<AddEditCensusDetail>, "Progress/AddEditCensusDetailView"},
+    {Screen::AddPhoto, make<AddPhoto>, "Progress/AddPhotoView"},
+    {Screen::EditPhoto, make<EditPhoto>, "Progress/EditPhotoView"},
 });
 
 ViewNavigator::Page createHubPage(Screen screen, const ViewData &data, MainContainer &hub)

@@ -11,6 +11,7 @@ const std::pair<const char *, Route> areas[] = {
     {"hub", walkHub},
     {"workorders", walkWorkorders},
     {"punchlist", walkPunchList},
+    {"report", walkReport},
 };
 
 DeviceFacts sized(DeviceFacts facts, QSize size)
