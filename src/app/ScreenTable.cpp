@@ -1,9 +1,9 @@
 #include "ScreenTable.h"
 
 #include "views/hub/MainContainer.h"
+#include "views/progress/PrgsRprtPhotosDetail.h"
 #include "views/progress/ProgressChildGeneral.h"
 #include "views/progress/ProgressReport.h"
-#include "views/progress/PrgsRprtPhotosDetail.h"
 #include "views/progress/ProgressReportCensus.h"
 #include "views/progress/ProgressReportObs.h"
 #include "views/progress/maintainers/AddEditCensusCompany.h"

@@ -45,19 +45,24 @@ private slots:
         QTest::addColumn<int>("weather");
 
         const QStringList edit{"EditProgressReport"};
-        QTest::newRow("own draft with the right") << "101" << "Draft" << edit << int(ReportRules::Allowed)
-                                                  << int(ReportRules::Allowed);
-        QTest::newRow("own draft without it") << "101" << "Draft" << QStringList() << int(ReportRules::NoRight)
-                                              << int(ReportRules::Allowed);
-        QTest::newRow("own committed") << "101" << "Committed" << edit << int(ReportRules::NotDraft)
+        QTest::newRow("own draft with the right")
+            << "101"
+            << "Draft" << edit << int(ReportRules::Allowed) << int(ReportRules::Allowed);
+        QTest::newRow("own draft without it")
+            << "101"
+            << "Draft" << QStringList() << int(ReportRules::NoRight) << int(ReportRules::Allowed);
+        QTest::newRow("own committed") << "101"
+                                       << "Committed" << edit << int(ReportRules::NotDraft)
                                        << int(ReportRules::NotDraft);
-        QTest::newRow("own cancelled") << "101" << "Cancelled" << edit << int(ReportRules::NotDraft)
+        QTest::newRow("own cancelled") << "101"
+                                       << "Cancelled" << edit << int(ReportRules::NotDraft)
                                        << int(ReportRules::NotDraft);
-        QTest::newRow("own without a status") << "101" << "" << edit << int(ReportRules::NotDraft)
-                                              << int(ReportRules::NotDraft);
-        QTest::newRow("another's draft") << "104" << "Draft" << edit << int(ReportRules::NotOwn)
-                                         << int(ReportRules::NotOwn);
-        QTest::newRow("no author") << "" << "Draft" << edit << int(ReportRules::NotOwn) << int(ReportRules::NotOwn);
+        QTest::newRow("own without a status") << "101"
+                                              << "" << edit << int(ReportRules::NotDraft) << int(ReportRules::NotDraft);
+        QTest::newRow("another's draft") << "104"
+                                         << "Draft" << edit << int(ReportRules::NotOwn) << int(ReportRules::NotOwn);
+        QTest::newRow("no author") << ""
+                                   << "Draft" << edit << int(ReportRules::NotOwn) << int(ReportRules::NotOwn);
     }
 
     void editing()
@@ -92,26 +97,50 @@ private slots:
         const QStringList edit{"EditProgressReport"};
         const QStringList all{"EditProgressReport", "ViewConfProgRptSection"};
         QTest::newRow("a section of the user's role, from the add tile")
-            << "5,7" << "Yes" << "3,7" << edit << "101" << "" << false << true << int(ReportRules::Allowed) << true;
-        QTest::newRow("own draft from a card") << "3" << "No" << "3,7" << edit << "101" << "Draft" << true << true
-                                               << int(ReportRules::Allowed) << true;
+            << "5,7"
+            << "Yes"
+            << "3,7" << edit << "101"
+            << "" << false << true << int(ReportRules::Allowed) << true;
+        QTest::newRow("own draft from a card") << "3"
+                                               << "No"
+                                               << "3,7" << edit << "101"
+                                               << "Draft" << true << true << int(ReportRules::Allowed) << true;
         QTest::newRow("another role, not confidential")
-            << "5" << "No" << "3,7" << edit << "101" << "Draft" << true << true << int(ReportRules::NoRight) << false;
+            << "5"
+            << "No"
+            << "3,7" << edit << "101"
+            << "Draft" << true << true << int(ReportRules::NoRight) << false;
         QTest::newRow("another role, confidential, hidden")
-            << "5" << "Yes" << "3,7" << edit << "101" << "Draft" << true << false << int(ReportRules::NoRight)
-            << false;
+            << "5"
+            << "Yes"
+            << "3,7" << edit << "101"
+            << "Draft" << true << false << int(ReportRules::NoRight) << false;
         QTest::newRow("confidential shown with the right")
-            << "5" << "Yes" << "3,7" << all << "101" << "Draft" << true << true << int(ReportRules::NoRight) << false;
+            << "5"
+            << "Yes"
+            << "3,7" << all << "101"
+            << "Draft" << true << true << int(ReportRules::NoRight) << false;
         QTest::newRow("an empty piece matches for seeing, never for writing")
-            << "" << "Yes" << "3," << edit << "101" << "Draft" << true << true << int(ReportRules::NoRight) << true;
-        QTest::newRow("another author's report") << "3" << "No" << "3,7" << edit << "104" << "Draft" << true << true
-                                                 << int(ReportRules::NotOwn) << false;
-        QTest::newRow("committed") << "3" << "No" << "3,7" << edit << "101" << "Committed" << true << true
-                                   << int(ReportRules::NotDraftToAdd) << false;
-        QTest::newRow("draft without the right") << "3" << "No" << "3,7" << QStringList() << "101" << "Draft" << true
-                                                 << true << int(ReportRules::NoRight) << false;
-        QTest::newRow("a user without roles") << "3" << "No" << "" << edit << "101" << "Draft" << true << true
-                                              << int(ReportRules::NoRight) << false;
+            << ""
+            << "Yes"
+            << "3," << edit << "101"
+            << "Draft" << true << true << int(ReportRules::NoRight) << true;
+        QTest::newRow("another author's report") << "3"
+                                                 << "No"
+                                                 << "3,7" << edit << "104"
+                                                 << "Draft" << true << true << int(ReportRules::NotOwn) << false;
+        QTest::newRow("committed") << "3"
+                                   << "No"
+                                   << "3,7" << edit << "101"
+                                   << "Committed" << true << true << int(ReportRules::NotDraftToAdd) << false;
+        QTest::newRow("draft without the right") << "3"
+                                                 << "No"
+                                                 << "3,7" << QStringList() << "101"
+                                                 << "Draft" << true << true << int(ReportRules::NoRight) << false;
+        QTest::newRow("a user without roles") << "3"
+                                              << "No"
+                                              << "" << edit << "101"
+                                              << "Draft" << true << true << int(ReportRules::NoRight) << false;
     }
 
     void observations()
@@ -145,12 +174,11 @@ private slots:
 
         QTest::newRow("draft with its right") << "Draft" << QStringList{"ViewDraftProgressReport"} << true;
         QTest::newRow("draft without") << "Draft" << QStringList{"ViewCommittedProgressReport"} << false;
-        QTest::newRow("committed with its right") << "Committed" << QStringList{"ViewCommittedProgressReport"}
-                                                  << true;
+        QTest::newRow("committed with its right") << "Committed" << QStringList{"ViewCommittedProgressReport"} << true;
         QTest::newRow("committed without") << "Committed" << QStringList{"ViewDraftProgressReport"} << false;
         QTest::newRow("cancelled, always") << "Cancelled" << QStringList() << true;
-        QTest::newRow("an unknown status, never") << "Closed" << rights::ofWorkorder.functionNames().split(',')
-                                                  << false;
+        QTest::newRow("an unknown status, never")
+            << "Closed" << rights::ofWorkorder.functionNames().split(',') << false;
     }
 
     void cards()
@@ -174,10 +202,11 @@ private slots:
         Session session({});
         signIn(session, {});
         const StorePath file = files::dailyprogress.in(Scope::of(session));
-        QVERIFY(bool(store.saveACollectionToXMLFile(
-            {{{"DailyReportID", "7009"}, {"DateSubmitted", "03/10/2027"}, {"Author", "Dana Whitfield"},
-              {"UserID", "177"}}},
-            file)));
+        QVERIFY(bool(store.saveACollectionToXMLFile({{{"DailyReportID", "7009"},
+                                                      {"DateSubmitted", "03/10/2027"},
+                                                      {"Author", "Dana Whitfield"},
+                                                      {"UserID", "177"}}},
+                                                    file)));
 
         for (const char *count : {"CensusCount", "PhotoCount"}) {
             Change change(store);
@@ -186,7 +215,7 @@ private slots:
         }
         const Rows rows = store.readXMLFileToACollection(file);
         QCOMPARE(rows.size(), 2);
-        const Row draft = rows.last();
+        const Row &draft = rows.last();
         QVERIFY(draft["DailyReportID"].startsWith("LID"));
         QCOMPARE(draft["UserID"], "101");
         QCOMPARE(draft["AuthorID"], "1101");

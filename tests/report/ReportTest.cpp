@@ -28,7 +28,7 @@ void enterWeather(Device &device)
     device.tap("btnSave");
 }
 
-void enterCensus(Device &device, const QString &company, const QString &workers, bool asVendor)
+void enterCensus(Device &device, const QString &company, const QString &workers, const QString &scope = {})
 {
     device.tap("grpcensus");
     device.tap(company);
@@ -39,9 +39,9 @@ void enterCensus(Device &device, const QString &company, const QString &workers,
     device.tap("btncontinue");
     device.tap("grpMileston");
     device.tap("Site work");
-    if (asVendor) {
+    if (!scope.isEmpty()) {
         device.tap("grpScope");
-        device.tap("SC-02 Fire alarm / 01");
+        device.tap(scope);
         device.tap("grpRating");
         device.tap("4 - Very Good");
     }
@@ -79,8 +79,8 @@ private slots:
 
         enterWeather(device);
         QCOMPARE(device.screen(), "ProgressReport");
-        enterCensus(device, "Marlow Architects", "3", false);
-        enterCensus(device, "Summit Electric", "5", true);
+        enterCensus(device, "Marlow Architects", "3");
+        enterCensus(device, "Summit Electric", "5", "SC-02 Fire alarm / 01");
         writeObservation(device, "Work Performed", "Conduit pulled on level 2");
         device.tap("grpphoto");
         device.hardware.media.picture = samplePicture({1600, 1200});
@@ -177,6 +177,143 @@ private slots:
         QCOMPARE(photos[0]["Confidential"], "Yes");
         QCOMPARE(office.uploads().size(), 1);
         QCOMPARE(office.uploads()[0].fileName, photos[0]["FileName"]);
+    }
+
+    // The arrows step across a month and a year, a swipe steps too, and the frame reopens on the day it left.
+    void theDateBarStepsThroughTheCalendar()
+    {
+        Office office;
+        office.clock.jump(-9 * 24h); // The 1st of March 2027.
+        Device device(office);
+        openReport(device);
+        QCOMPARE(device.text("lblProgressDate"), "Monday 3/1/2027");
+        device.goOffline();
+
+        device.tap("btnPreviousDay");
+        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/2027");
+        QVERIFY(device.sees("There are no Progress Reports on File!"));
+        device.drag("vnProgressChild", {-200, 0});
+        QCOMPARE(device.text("lblProgressDate"), "Monday 3/1/2027");
+        device.drag("vnProgressChild", {200, 0});
+        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/2027");
+
+        device.tap("grpcensus");
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReport");
+        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/2027");
+
+        office.clock.jump(-59 * 24h); // The 1st of January.
+        device.back();
+        device.tap("imgProgress");
+        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/2027");
+        device.tap("btnPreviousDay");
+        QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/2026");
+        device.tap("lblProgressDate");
+        QCOMPARE(device.state(), "DateSpinner");
+        device.tap("select");
+        QCOMPARE(device.state(), "DailyReport");
+        QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/2026");
+    }
+
+    // After a refresh every showing of the cards downloads again; offline they show what the device holds.
+    void afterARefreshTheCardsComeFromTheBackOfficeOrTheDevice()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        QVERIFY(device.sees("Marcus Bell (Draft)"));
+
+        office.company().openReport("2400117", "104", office.day()).insert("DialogStatus", "Cancelled");
+        device.refresh();
+        QVERIFY(!device.sees("Marcus Bell (Draft)"));
+        QCOMPARE(findRow(device.rows(files::dailyprogress), {{"UserID", "104"}})["DialogStatus"], "Cancelled");
+
+        device.goOffline();
+        device.tap("btnNextDay");
+        device.tap("btnPreviousDay");
+        QVERIFY(device.sees("grpCensus1"));
+        QVERIFY(!device.sees("There are no Progress Reports on File!"));
+    }
+
+    // Sections of another author open read only, and the rules say why nothing can be written.
+    void anotherAuthorsReportOpensReadOnly()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+
+        device.tap("grpWeather1");
+        QCOMPARE(device.takeToasts(), {"You can only update your own Daily Progress Report."});
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        device.tap("grpObs1");
+        QCOMPARE(device.screen(), "ProgressReportObs");
+        device.tap("Delays");
+        QCOMPARE(device.takeToasts(), {"You can only update your own Daily Progress Report."});
+        device.back();
+
+        device.tap("grpCensus1");
+        QCOMPARE(device.screen(), "ProgressReportCensus");
+        device.tap("CensusRenderer");
+        device.wait(500ms);
+        QCOMPARE(device.screen(), "PrgsRprtCensusCompany");
+        QVERIFY(!device.sees("EditCensus"));
+        device.back();
+        device.back();
+
+        device.tap("grpPhotos1");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetail");
+        QVERIFY(!device.sees("btn_edit"));
+    }
+
+    // A census line that waits to be sent stays, once and as written, through the downloads of its report.
+    void anUnsentCensusLineSurvivesTheDownloadsOfItsReport()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        enterCensus(device, "Bluewater Plumbing", "4", "SC-03 Plumbing");
+        device.tap("grpCensus2");
+        device.goOnline();
+        device.back();
+        device.tap("grpCensus2");
+        QCOMPARE(device.texts("lstCensus").count("Bluewater Plumbing"), 1);
+
+        device.refresh();
+        QCOMPARE(office.lastCall("getCensusByAuthor"), QStringList({"ridgeline", "1101", office.day(), "2400117"}));
+        QCOMPARE(device.screen(), "ProgressReportCensus");
+        QCOMPARE(device.texts("lstCensus").count("Bluewater Plumbing"), 1);
+        QCOMPARE(rowsMatching(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}}).size(), 1);
+        QCOMPARE(device.rows(kinds::census.queue).size(), 1);
+
+        device.back();
+        device.back();
+        QCOMPARE(ofDana(office.company().census, "CensusDate", office.day()).size(), 1);
+        QCOMPARE(rowsMatching(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}}).size(), 1);
+        QVERIFY(!isLocalId(findRow(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}})["UniqueID"]));
+    }
+
+    // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.
+    void anObservationWithoutItsRowIsNotClaimed()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpObservation");
+        const StorePath file = files::observations.in(device.scope());
+        LocalXMLOperations &store = device.context().store;
+        QVERIFY(bool(store.saveACollectionToXMLFile(
+            rowsMatching(store.readXMLFileToACollection(file), {{"UserID", "104"}}), file)));
+
+        device.tap("Work Performed");
+        device.type("txtObservation", "Crane inspection passed");
+        device.tap("save");
+        QVERIFY(device.takeToasts().contains(
+            "This section is not on this device for the report's day, so the text was not saved."));
+        QCOMPARE(device.text("txtObservation"), "Crane inspection passed");
+        QVERIFY(!device.has(kinds::observations.queue));
     }
 };
 

@@ -6,6 +6,7 @@ Q_DECLARE_METATYPE(DeviceFacts)
 
 namespace {
 
+// clang-format off
 const std::pair<const char *, Route> areas[] = {
     {"signin", walkSignIn},
     {"hub", walkHub},
@@ -13,6 +14,7 @@ const std::pair<const char *, Route> areas[] = {
     {"punchlist", walkPunchList},
     {"report", walkReport},
 };
+// clang-format on
 
 DeviceFacts sized(DeviceFacts facts, QSize size)
 {

@@ -5,20 +5,19 @@
 
 namespace {
 
-constexpr std::array listedFields{"UploadID", "WorkorderID", "FileDescription", "Confidential", "UserID",
-                                  "FileSize",  "FileName",    "DateCreated",     "FileExtenssion"};
+constexpr std::array listedFields{"UploadID", "WorkorderID", "FileDescription", "Confidential",  "UserID",
+                                  "FileSize", "FileName",    "DateCreated",     "FileExtenssion"};
 
 } // namespace
 
 PrgsRprtPhotosDetail::PrgsRprtPhotosDetail(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, data)
-    , m_photos(new RowListModel({{"description", "FileDescription"},
-                                 {"confidential", "Confidential"},
-                                 {"picture",
-                                  [this](const Row &photo) {
-                                      return QVariant::fromValue(m_pictures.value(photo["position"].toInt()));
-                                  }}},
-                                this))
+    , m_photos(new RowListModel(
+          {{"description", "FileDescription"},
+           {"confidential", "Confidential"},
+           {"picture",
+            [this](const Row &photo) { return QVariant::fromValue(m_pictures.value(photo["position"].toInt())); }}},
+          this))
 {
 }
 

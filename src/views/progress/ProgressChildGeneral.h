@@ -29,8 +29,8 @@ private:
     void purgeOtherDays();
     void download();
     void showReports(const Rows &reports);
-    Row cardOf(const Row &report, const Rows &weather, const Rows &census, const Rows &observations,
-               const Rows &photos, const Rows &pendingPictures) const;
+    Row cardOf(const Row &report, const Rows &weather, const Rows &census, const Rows &observations, const Rows &photos,
+               const Rows &pendingPictures) const;
 
     RowListModel *const m_cards;
     QList<ReportRef> m_reports; // Of the cards, in their order.

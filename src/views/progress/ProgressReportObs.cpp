@@ -42,8 +42,8 @@ void ProgressReportObs::open()
 {
     if (workorder().DailybandSelected == "edit") {
         Row given;
-        for (const char *key : {"DailyReportIDSelected", "AuthorSelected", "DialogStatusSelected",
-                                "ReportUserIDSelected"}) {
+        for (const char *key :
+             {"DailyReportIDSelected", "AuthorSelected", "DialogStatusSelected", "ReportUserIDSelected"}) {
             if (!data()[key].isEmpty())
                 given.set(key, data()[key]);
         }
@@ -62,12 +62,9 @@ void ProgressReportObs::open()
 
 void ProgressReportObs::ActiveAddObs(const QString &sectionTitle)
 {
-    panels()->askText({.state = "addObs",
-                       .title = sectionTitle,
-                       .boxName = "txtObservation",
-                       .saves = true,
-                       .keepsDraft = true},
-                      [this](const QString &text) { save(text); });
+    panels()->askText(
+        {.state = "addObs", .title = sectionTitle, .boxName = "txtObservation", .saves = true, .keepsDraft = true},
+        [this](const QString &text) { save(text); });
 }
 
 void ProgressReportObs::save(const QString &text)
@@ -95,9 +92,9 @@ void ProgressReportObs::save(const QString &text)
 
 PrgsRptObsChild::PrgsRptObsChild(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, data)
-    , m_sections(new RowListModel(
-          {{"sectionTitle", "DRptDesc"}, {"written", [](const Row &section) { return !section["ContentDesc"].isEmpty(); }}},
-          this))
+    , m_sections(new RowListModel({{"sectionTitle", "DRptDesc"},
+                                   {"written", [](const Row &section) { return !section["ContentDesc"].isEmpty(); }}},
+                                  this))
 {
 }
 
@@ -164,7 +161,7 @@ void PrgsRptObsChild::showSection(int index)
     if (section.isEmpty())
         return;
     const QString day = workorder().DateSubmittedSelectedFull.isEmpty() ? toWireDate(clock().today())
-                                                                         : workorder().DateSubmittedSelectedFull;
+                                                                        : workorder().DateSubmittedSelectedFull;
     if (!section["ContentDesc"].isEmpty()) {
         return hub().push(Screen::PrgsRprtObsDetail, {.values = {{"ObsDescription", section["DRptDesc"]},
                                                                  {"ObsShortDesc", section["IdDRptShortDesc"]},

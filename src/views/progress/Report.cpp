@@ -75,7 +75,7 @@ ReportRules::Refusal ReportRules::toOpenWeather(const ReportRef &report) const
 }
 
 ReportRules::Refusal ReportRules::toWriteObservation(const ReportRef &report, bool fromCard,
-                                                    const QString &sectionRoles) const
+                                                     const QString &sectionRoles) const
 {
     if (fromCard && !isOwn(report))
         return NotOwn;
@@ -92,8 +92,8 @@ ReportRules::Refusal ReportRules::toWriteObservation(const ReportRef &report, bo
 bool ReportRules::mayChangeObservation(const ReportRef &report, const QString &sectionRoles) const
 {
     return (report.status == "Draft" || report.status.isEmpty())
-           && m_session.permissions.granted(Right::EditProgressReport)
-           && (report.userId.isEmpty() || isOwn(report)) && rights::shareRole(sectionRoles, m_session.user.RolesID);
+           && m_session.permissions.granted(Right::EditProgressReport) && (report.userId.isEmpty() || isOwn(report))
+           && rights::shareRole(sectionRoles, m_session.user.RolesID);
 }
 
 bool ReportRules::showsReport(const QString &status) const

@@ -14,9 +14,7 @@ void AddEditCensusCompany::open()
     else
         hub().refresh()->hiddenSync();
 
-    loadOrExplain(downloads::companies(scope()), data().zyncData, [this](const Rows &companies) {
-        show(companies);
-    });
+    loadOrExplain(downloads::companies(scope()), data().zyncData, [this](const Rows &companies) { show(companies); });
 }
 
 void AddEditCensusCompany::show(const Rows &companies)

@@ -20,8 +20,7 @@ constexpr auto tags = std::to_array<FieldTag>({
 QString scopeText(const Row &scope)
 {
     const QString modification = scope["TO_Mod"];
-    return modification.isEmpty() || modification == "00" ? scope["Ordnum"]
-                                                          : scope["Ordnum"] + " / " + modification;
+    return modification.isEmpty() || modification == "00" ? scope["Ordnum"] : scope["Ordnum"] + " / " + modification;
 }
 
 } // namespace

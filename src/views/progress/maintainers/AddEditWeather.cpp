@@ -144,10 +144,10 @@ void AddEditWeather::save()
     weather.set(values);
     appendToList(change, file, weather);
     weather_AddPending(change, scope(), id, QueueEvent::added());
-    dailyReport_AddDraft(change, session(), m_day,
-                         {{"WeatherCondition", m_conditionName},
-                          {"WeatherTemperature", values["WeatherTemperatureLow"] + u'/'
-                                                     + values["WeatherTemperatureHigh"]}});
+    dailyReport_AddDraft(
+        change, session(), m_day,
+        {{"WeatherCondition", m_conditionName},
+         {"WeatherTemperature", values["WeatherTemperatureLow"] + u'/' + values["WeatherTemperatureHigh"]}});
     if (!commit(change))
         return;
     hub().push(Screen::ProgressReport, {}, Slide::Right);

@@ -26,9 +26,9 @@ void EditPhoto::showPicture()
     const QString id = store().currentId(files::censusPhotos.in(scope()), photo["UploadID"]);
     if (photo["FileName"].isEmpty())
         return m_picture->showMessage(tr("Error retrieving image"));
-    const bool waits = containsRow(read(kinds::photos.pictureQueue), {{"LocalImgId", id},
-                                                                      {"UserID", data()["ReportUserIDSelected"]},
-                                                                      {"Date", photo["DateCreated"]}});
+    const bool waits =
+        containsRow(read(kinds::photos.pictureQueue),
+                    {{"LocalImgId", id}, {"UserID", data()["ReportUserIDSelected"]}, {"Date", photo["DateCreated"]}});
     if (!waits)
         return m_picture->showUploaded("ProgressRep", photo["FileName"]);
     const StorePath file = kinds::photos.picture(scope(), getPendingPhotoImageName(store(), scope(), id));
