@@ -51,6 +51,19 @@ void walkReport(Walk &walk)
     walk.at("AddEditCensusDetail", "filled");
     device.tap("btnSave");
 
+    device.tap("grpcensus");
+    device.tap("Summit Electric");
+    typeNumber(device, "txtWorkers", "4");
+    typeNumber(device, "txtHours", "7.5");
+    device.tap("grpScope");
+    walk.at("AddEditCensusDetail", "selectScope");
+    device.tap("SC-02 Fire alarm / 01");
+    device.tap("grpRating");
+    walk.at("AddEditCensusDetail", "vendorRating");
+    device.tap("4 - Very Good");
+    walk.at("AddEditCensusDetail", "vendor");
+    device.tap("btnSave");
+
     device.tap("grpphoto");
     walk.at("AddPhoto");
     device.hardware.media.picture = samplePicture({1600, 1200});
@@ -90,6 +103,9 @@ void walkReport(Walk &walk)
 
     device.tap("grpPhotos3");
     walk.at("PrgsRprtPhotosDetail");
+    device.tap("picture");
+    walk.at("PrgsRprtPhotosDetail", "photozoom");
+    device.tap("lblClose");
     device.tap("btn_edit");
     walk.at("EditPhoto");
     device.tap("btnCancel");
@@ -100,4 +116,8 @@ void walkReport(Walk &walk)
     device.back();
     device.tap("grpWeather1");
     walk.at("ProgressReport", "toast-notOwn");
+
+    device.goOffline();
+    device.tap("btnPreviousDay");
+    walk.at("ProgressReport", "noRecords");
 }

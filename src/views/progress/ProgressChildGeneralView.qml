@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Tarnwell.Common
 import Tarnwell.Progress
 import Tarnwell.Ui

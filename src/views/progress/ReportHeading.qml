@@ -1,7 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
 import Tarnwell.Common
-import Tarnwell.Ui
 
 // Whose report and which day a section screen shows. Its children are controls at its right end.
 TitleBar {
