@@ -31,13 +31,16 @@ void PrgsRprtPhotosDetail::open()
         hub().refresh()->showSync();
     else
         hub().refresh()->hiddenSync();
+    getDataView(data().zyncData);
+}
 
-    load(downloads::photos(scope(), workorder().DateSubmittedSelectedFull), data().zyncData,
-         [this](const LoadedList &photos) {
-             if (photos.end == LoadedList::Failed && !photos.onDevice)
-                 return showLoadFailure();
-             showPhotos(photos.rows);
-         });
+void PrgsRprtPhotosDetail::getDataView(bool force)
+{
+    load(downloads::photos(scope(), workorder().DateSubmittedSelectedFull), force, [this](const LoadedList &photos) {
+        if (photos.end == LoadedList::Failed && !photos.onDevice)
+            return showLoadFailure();
+        showPhotos(photos.rows);
+    });
 }
 
 void PrgsRprtPhotosDetail::showPhotos(const Rows &rows)
@@ -109,9 +112,9 @@ void PrgsRprtPhotosDetail::goToEditPhotos(int index)
     if (photo.isEmpty() || !m_editable)
         return;
     workorder().reportPhoto = photo;
-    hub().push(Screen::EditPhoto, {.values = {{"AuthorSelected", data()["AuthorSelected"]},
-                                              {"DialogStatusSelected", data()["DialogStatusSelected"]},
-                                              {"ReportUserIDSelected", data()["ReportUserIDSelected"]}}});
+    hub().push(editor(), {.values = {{"AuthorSelected", data()["AuthorSelected"]},
+                                     {"DialogStatusSelected", data()["DialogStatusSelected"]},
+                                     {"ReportUserIDSelected", data()["ReportUserIDSelected"]}}});
 }
 
 void PrgsRprtPhotosDetail::uploadPending()

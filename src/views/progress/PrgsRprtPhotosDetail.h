@@ -31,10 +31,14 @@ public slots:
 signals:
     void shown();
 
-private:
+protected:
+    // Where the photos come from: here the work order's file, downloaded when it is missing or forced.
+    virtual void getDataView(bool force);
     void showPhotos(const Rows &rows);
-    void showPicture(AttachedPicture &picture, const Row &photo, const Rows &pictureQueue);
+    virtual void showPicture(AttachedPicture &picture, const Row &photo, const Rows &pictureQueue);
+    virtual Screen editor() const { return Screen::EditPhoto; }
 
+private:
     RowListModel *const m_photos;
     QList<AttachedPicture *> m_pictures; // One for each photo, in the same order.
     QString m_dateText;

@@ -24,13 +24,17 @@ public:
 public slots:
     void showSection(int card, ProgressChildGeneral::Section section);
 
+protected:
+    // Shows the cards of the day's reports among these.
+    void showReports(const Rows &reports);
+    // A report's weather, counts and status, from the sections that the device holds.
+    virtual Row cardOf(const Row &report, const Rows &weather, const Rows &census, const Rows &observations,
+                       const Rows &photos, const Rows &pendingPictures) const;
+    virtual QString day() const;
+
 private:
-    QString day() const;
     void purgeOtherDays();
     void download();
-    void showReports(const Rows &reports);
-    Row cardOf(const Row &report, const Rows &weather, const Rows &census, const Rows &observations, const Rows &photos,
-               const Rows &pendingPictures) const;
 
     RowListModel *const m_cards;
     QList<ReportRef> m_reports; // Of the cards, in their order.

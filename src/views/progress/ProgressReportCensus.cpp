@@ -124,5 +124,5 @@ void PrgsRprtCensusCompany::edit()
     workorder().EditCensusUniqueID = id;
     hub().bars()->hiddebottomProgress();
     hub().header()->hiddeWoDetailsimple();
-    hub().push(Screen::AddEditCensusDetail, {.values = {{"band", "Edit"}, {"UniqueID", id}}});
+    hub().push(editor(), {.values = {{"band", "Edit"}, {"UniqueID", id}}});
 }

@@ -26,10 +26,12 @@ public slots:
 signals:
     void dateChanged();
 
-private:
-    void getDataView(bool force);
+protected:
+    // Where the lines come from: here the work order's file, downloaded when it is missing or forced.
+    virtual void getDataView(bool force);
     void showLines(const Rows &lines);
 
+private:
     RowListModel *const m_lines;
     QString m_dateText;
 };
@@ -60,6 +62,9 @@ public slots:
 
 signals:
     void editableChanged();
+
+protected:
+    virtual Screen editor() const { return Screen::AddEditCensusDetail; }
 
 private:
     bool m_editable = false;

@@ -69,6 +69,15 @@ void ProgressReportObs::ActiveAddObs(const QString &sectionTitle)
 
 void ProgressReportObs::save(const QString &text)
 {
+    if (!writeText(text))
+        return;
+    panels()->close();
+    sync().executeObsPending();
+    hub().push(Screen::ProgressReport, {}, Slide::Right);
+}
+
+bool ProgressReportObs::writeText(const QString &text)
+{
     const QString day = saveDay(*this);
     const QString section = workorder().CensusWorkerObsShortDesc;
     const StorePath file = files::observations.in(scope());
@@ -78,16 +87,11 @@ void ProgressReportObs::save(const QString &text)
     if (!change.updateFirst(file, key, {{"ContentDesc", text}})) {
         if (succeeded(change.status()))
             toast(noRowMessage(), std::chrono::milliseconds(3000));
-        return;
+        return false;
     }
     obs_AddPending(change, scope(), section, QueueEvent::edited(contentTag), day);
     dailyReport_AddDraft(change, session(), day, {{"ObsCount", "1"}});
-    if (!succeeded(change.commit()))
-        return;
-
-    panels()->close();
-    sync().executeObsPending();
-    hub().push(Screen::ProgressReport, {}, Slide::Right);
+    return succeeded(change.commit());
 }
 
 PrgsRptObsChild::PrgsRptObsChild(MainContainer &hub, const ViewData &data)
@@ -114,7 +118,11 @@ void PrgsRptObsChild::open()
         hub().refresh()->showSync();
     else
         hub().refresh()->hiddenSync();
+    loadSections();
+}
 
+void PrgsRptObsChild::loadSections()
+{
     if (workorder().Refresh || !store().exists(files::observations.in(scope())))
         return download();
     const Rows rows = read(files::observations);
@@ -218,27 +226,32 @@ void PrgsRprtObsDetail::edit()
 
 void PrgsRprtObsDetail::save(const QString &text)
 {
-    if (text == m_content)
-        return panels()->close();
+    const bool changed = text != m_content;
+    if (changed && !writeText(text))
+        return;
+    panels()->close();
+    if (!changed)
+        return;
+    m_content = text;
+    emit contentChanged();
+    toast(tr("Updated"), std::chrono::milliseconds(3000));
+}
 
+bool PrgsRprtObsDetail::writeText(const QString &text)
+{
     const QString day = data()["DateSubmitted"];
     const QString section = data()["ObsShortDesc"];
     const Row key{{"UserID", user().UserID}, {"DateSubmitted", day}, {"IdDRptShortDesc", section}};
     Change change(store());
     if (!change.updateFirst(files::observations.in(scope()), key, {{"ContentDesc", text}})) {
         if (succeeded(change.status()))
-            toast(tr("This section is not on this device for the report's day, so the text was not saved."),
-                  std::chrono::milliseconds(3000));
-        return;
+            toast(noRowMessage(), std::chrono::milliseconds(3000));
+        return false;
     }
     obs_AddPending(change, scope(), section, QueueEvent::edited(contentTag), day);
     if (!succeeded(change.commit()))
-        return;
-
-    panels()->close();
-    m_content = text;
-    emit contentChanged();
+        return false;
     if (isOnline())
         sync().executeObsPending();
-    toast(tr("Updated"), std::chrono::milliseconds(3000));
+    return true;
 }

@@ -24,6 +24,10 @@ public:
     // Opens the panel for the section in CensusWorkerObsShortDesc.
     void ActiveAddObs(const QString &sectionTitle);
 
+protected:
+    // Writes the text into the section's row of the report's day; false when it could not.
+    virtual bool writeText(const QString &text);
+
 private:
     void save(const QString &text);
 
@@ -52,10 +56,14 @@ public slots:
 signals:
     void emptyChanged();
 
-private:
-    ReportRef report() const;
-    void download();
+protected:
+    // Where the sections come from: here the work order's file, downloaded when it lacks the report's rows.
+    virtual void loadSections();
     void showSections(const Rows &rows);
+    ReportRef report() const;
+
+private:
+    void download();
 
     RowListModel *const m_sections;
     bool m_empty = false;
@@ -86,6 +94,10 @@ public slots:
 
 signals:
     void contentChanged();
+
+protected:
+    // Writes the changed text; false when it could not.
+    virtual bool writeText(const QString &text);
 
 private:
     void save(const QString &text);

@@ -211,7 +211,11 @@ void AddEditCensusDetail::save()
         return toast(tr("Workers is required"), std::chrono::milliseconds(3000));
     if (m_hours.isEmpty())
         return toast(tr("Hours is required"), std::chrono::milliseconds(3000));
+    write();
+}
 
+void AddEditCensusDetail::write()
+{
     const QString entryDay = day();
     const StorePath file = files::census.in(scope());
     Change change(store());

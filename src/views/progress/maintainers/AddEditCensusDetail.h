@@ -46,6 +46,10 @@ public slots:
 signals:
     void changed();
 
+protected:
+    // Stores the checked form: here in the work order's files and queue.
+    virtual void write();
+
 private:
     QString day();
     void loadScopes();

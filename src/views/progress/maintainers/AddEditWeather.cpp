@@ -124,6 +124,11 @@ void AddEditWeather::save()
                      {"WeatherTemperatureHigh", asStored(m_temperatureHigh)},
                      {"WeatherTemperatureLow", asStored(m_temperatureLow)},
                      {"WCID", m_conditionId}};
+    write(values);
+}
+
+void AddEditWeather::write(const Row &values)
+{
     const StorePath file = files::weather.in(scope());
     Change change(store());
     const Row stored = storedWeather(change);

@@ -37,6 +37,10 @@ public slots:
 signals:
     void changed();
 
+protected:
+    // Stores checked values: here in the work order's files and queue.
+    virtual void write(const Row &values);
+
 private:
     // The user's weather of the day, when the day has a report on the device.
     Row storedWeather(Change &change) const;

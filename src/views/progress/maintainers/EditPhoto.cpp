@@ -50,8 +50,12 @@ void EditPhoto::uploadPending()
 
 void EditPhoto::save()
 {
-    if (isSaving())
-        return;
+    if (!isSaving())
+        write();
+}
+
+void EditPhoto::write()
+{
     Change change(store());
     const Row stored = storedRecord(change, kinds::photos, workorder().reportPhoto["UploadID"]);
     if (stored.isEmpty())

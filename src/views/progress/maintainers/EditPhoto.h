@@ -31,9 +31,12 @@ public slots:
 signals:
     void changed();
 
-private:
-    void showPicture();
+protected:
+    // Stores the description and the flag: here in the work order's file and queue.
+    virtual void write();
+    virtual void showPicture();
 
+private:
     AttachedPicture *const m_picture;
     QString m_description;
     bool m_confidential = false;
