@@ -149,6 +149,11 @@ private slots:
         openReport(device);
         device.back();
 
+        // Each edit names what it changed.
+        QCOMPARE(office.lastCall("saveWeather_v2").last(), "|WeatherTemperatureHigh");
+        QCOMPARE(office.lastCall("saveCensus").last(), "|WDRHours|UniqueSchedLineID");
+        QCOMPARE(office.lastCall("updateProgresImg").last(), "XXXXXX|FileDescription|Confidential");
+
         const demo::Company &company = office.company();
         const demo::Table weather = ofDana(company.weather, "DateIssued", firstDay);
         QCOMPARE(weather.size(), 1);
