@@ -6,9 +6,10 @@
 
 #include <QTest>
 
-namespace {
+Q_DECLARE_METATYPE(Row)
+Q_DECLARE_METATYPE(SectionRows)
 
-using Refusal = ReportRules::Refusal;
+namespace {
 
 // Dana, of the roles 3 and 7, with the rights that a case names.
 void signIn(Session &session, const QStringList &rights)
@@ -190,6 +191,78 @@ private slots:
         Session session({});
         signIn(session, rights);
         QCOMPARE(ReportRules(session).showsReport(status), shown);
+    }
+
+    // What a card shows: the device's rows of the report where it has them, otherwise the report's own counts.
+    void card_data()
+    {
+        QTest::addColumn<Row>("report");
+        QTest::addColumn<SectionRows>("rows");
+        QTest::addColumn<Row>("shown");
+
+        const Row draft{
+            {"DailyReportID", "7001"}, {"DateSubmitted", "03/10/2027"}, {"Author", "Marcus Bell"}, {"UserID", "104"},
+            {"DialogStatus", "Draft"}, {"WorkorderMod", "00"},          {"CensusCount", "4"},      {"ObsCount", ""},
+            {"PhotoCount", "2"}};
+        const auto ofReport = [](Row row, const char *dateField) {
+            row.set({{"UserID", "104"}, {dateField, "03/10/2027"}});
+            return row;
+        };
+        const Row otherDay{{"UserID", "104"}, {"CensusDate", "03/09/2027"}, {"DateCreated", "03/09/2027"}};
+        const Row otherAuthor{{"UserID", "101"}, {"CensusDate", "03/10/2027"}, {"DateCreated", "03/10/2027"}};
+
+        QTest::newRow("nothing on the device: the report's counts and an empty weather line")
+            << draft << SectionRows{}
+            << Row{{"title", "Marcus Bell (Draft)"},
+                   {"scope", "Scope: Original"},
+                   {"weather", ", / °F"},
+                   {"precipitation", ""},
+                   {"census", "(4)"},
+                   {"observations", "(0)"},
+                   {"photos", "(2)"}};
+
+        Row weather = ofReport({{"WeatherCondition", "Rain"},
+                                {"WeatherTemperatureLow", "40"},
+                                {"WeatherTemperatureHigh", "52"},
+                                {"WeatherPrecipitation", "0"}},
+                               "DateIssued");
+        Row earlier = weather;
+        earlier.set("WeatherCondition", "Sunny");
+        const SectionRows held{
+            .weather = {earlier, weather},
+            .census = {ofReport({}, "CensusDate"), ofReport({}, "CensusDate"), otherDay, otherAuthor},
+            .observations = {ofReport({{"ContentDesc", "Poured"}}, "DateSubmitted"),
+                             ofReport({{"ContentDesc", ""}}, "DateSubmitted")},
+            .photos = {ofReport({}, "DateCreated"), otherDay, otherAuthor},
+        };
+        QTest::newRow("rows of the report: the last weather, counts of its own rows, photos only with pictures waiting")
+            << draft << held
+            << Row{{"weather", "Rain, 40/52 °F"},
+                   {"precipitation", "Precipitation: 0''"},
+                   {"census", "(2)"},
+                   {"observations", "(1)"},
+                   {"photos", "(2)"}};
+
+        SectionRows waiting = held;
+        waiting.pendingPictures = {{{"LocalImgId", "LID1"}, {"UserID", "104"}, {"Date", "03/10/2027"}}};
+        QTest::newRow("a picture of the report waits") << draft << waiting << Row{{"photos", "(1)"}};
+
+        Row cancelled = draft;
+        cancelled.set({{"DialogStatus", "Cancelled"}, {"WorkorderMod", "02"}, {"CensusCount", "many"}});
+        QTest::newRow("cancelled, of a change order, a count that is no number")
+            << cancelled << SectionRows{}
+            << Row{{"title", "Marcus Bell "}, {"scope", "Scope: 02"}, {"census", "(0)"}, {"cancelled", "true"}};
+    }
+
+    void card()
+    {
+        QFETCH(Row, report);
+        QFETCH(SectionRows, rows);
+        QFETCH(Row, shown);
+
+        const Row card = reportCard(report, rows, "°F");
+        for (const Row::Field &field : shown.fields())
+            QCOMPARE(card[field.name], field.value);
     }
 
     // The user's report of a day is found by id: a namesake's is no help, and a second entry adds none.

@@ -4,22 +4,6 @@
 #include "sync/DownloadMerge.h"
 #include "valueObjects/Dates.h"
 
-namespace {
-
-int countOf(const QString &stored)
-{
-    return stored.toInt();
-}
-
-QString scopeOf(const Row &report)
-{
-    const QString modification = report["WorkorderMod"];
-    // A report made on this device covers the work order as it stands.
-    return modification == "00" || modification.isEmpty() ? QObject::tr("Original") : modification;
-}
-
-} // namespace
-
 ProgressChildGeneral::ProgressChildGeneral(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, data, "loaginDailyProgress")
     , m_cards(new RowListModel({{"title", "title"},
@@ -99,11 +83,11 @@ void ProgressChildGeneral::showReports(const Rows &reports)
     if (ofDay.isEmpty())
         return setState("noRecords");
 
-    const Rows weather = read(files::weather);
-    const Rows census = read(files::census);
-    const Rows observations = read(files::observations);
-    const Rows photos = read(files::censusPhotos);
-    const Rows pendingPictures = read(kinds::photos.pictureQueue);
+    const SectionRows sectionRows{.weather = read(files::weather),
+                                  .census = read(files::census),
+                                  .observations = read(files::observations),
+                                  .photos = read(files::censusPhotos),
+                                  .pendingPictures = read(kinds::photos.pictureQueue)};
     const ReportRules rules(session());
 
     Rows cards;
@@ -111,49 +95,16 @@ void ProgressChildGeneral::showReports(const Rows &reports)
     for (const Row &report : ofDay) {
         if (!rules.showsReport(report["DialogStatus"]))
             continue;
-        cards.append(cardOf(report, weather, census, observations, photos, pendingPictures));
+        cards.append(cardOf(report, sectionRows));
         m_reports.append(ReportRef::of(report));
     }
     m_cards->setRows(cards);
     setState("DailyProgress");
 }
 
-Row ProgressChildGeneral::cardOf(const Row &report, const Rows &weather, const Rows &census, const Rows &observations,
-                                 const Rows &photos, const Rows &pendingPictures) const
+Row ProgressChildGeneral::cardOf(const Row &report, const SectionRows &rows) const
 {
-    const ReportRef ref = ReportRef::of(report);
-    const auto owned = [&ref](const Rows &rows, const char *dateField) {
-        Rows own;
-        for (const Row &row : rows) {
-            if (ref.owns(row, dateField))
-                own.append(row);
-        }
-        return own;
-    };
-
-    const Rows ownWeather = owned(weather, sections::weather.dateField);
-    const Row conditions = ownWeather.isEmpty() ? Row() : ownWeather.last();
-    const QString precipitation = conditions["WeatherPrecipitation"];
-
-    const qsizetype censusCount = owned(census, sections::census.dateField).size();
-    qsizetype observationCount = 0;
-    for (const Row &row : owned(observations, sections::observations.dateField))
-        observationCount += row["ContentDesc"].isEmpty() ? 0 : 1;
-    const qsizetype photoCount = owned(photos, sections::photos.dateField).size();
-    const bool picturesWait = containsRow(pendingPictures, {{"Date", ref.day}, {"UserID", ref.userId}});
-
-    const auto shown = [](qsizetype onDevice, const QString &stored) {
-        return '(' + QString::number(onDevice != 0 ? onDevice : countOf(stored)) + ')';
-    };
-    return {{"title", ref.author + (ref.status == "Draft" ? tr(" (Draft)") : QString(" "))},
-            {"scope", tr("Scope: %1").arg(scopeOf(report))},
-            {"weather", conditions["WeatherCondition"] + ", " + conditions["WeatherTemperatureLow"] + '/'
-                            + conditions["WeatherTemperatureHigh"] + ' ' + user().temperatureUnit()},
-            {"precipitation", precipitation.isEmpty() ? QString() : tr("Precipitation: %1''").arg(precipitation)},
-            {"census", shown(censusCount, report["CensusCount"])},
-            {"observations", shown(observationCount, report["ObsCount"])},
-            {"photos", shown(picturesWait ? photoCount : 0, report["PhotoCount"])},
-            {"cancelled", ref.status == "Cancelled" ? "true" : "false"}};
+    return reportCard(report, rows, user().temperatureUnit());
 }
 
 void ProgressChildGeneral::showSection(int card, ProgressChildGeneral::Section section)

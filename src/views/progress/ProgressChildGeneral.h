@@ -28,8 +28,7 @@ protected:
     // Shows the cards of the day's reports among these.
     void showReports(const Rows &reports);
     // A report's weather, counts and status, from the sections that the device holds.
-    virtual Row cardOf(const Row &report, const Rows &weather, const Rows &census, const Rows &observations,
-                       const Rows &photos, const Rows &pendingPictures) const;
+    virtual Row cardOf(const Row &report, const SectionRows &rows) const;
     virtual QString day() const;
 
 private:

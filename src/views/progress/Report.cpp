@@ -158,3 +158,51 @@ void dailyReport_AddDraft(Change &change, const Session &session, const QString 
     report.set(values);
     appendToList(change, file, report);
 }
+
+namespace {
+
+QString scopeOf(const QString &modification)
+{
+    // A report made on this device covers the work order as it stands.
+    return modification == "00" || modification.isEmpty() ? QObject::tr("Original") : modification;
+}
+
+} // namespace
+
+Row reportCard(const Row &report, const SectionRows &rows, const QString &temperatureUnit)
+{
+    const ReportRef ref = ReportRef::of(report);
+    const auto owned = [&ref](const Rows &table, const char *dateField) {
+        Rows own;
+        for (const Row &row : table) {
+            if (ref.owns(row, dateField))
+                own.append(row);
+        }
+        return own;
+    };
+
+    const Rows ownWeather = owned(rows.weather, sections::weather.dateField);
+    const Row conditions = ownWeather.isEmpty() ? Row() : ownWeather.last();
+    const QString precipitation = conditions["WeatherPrecipitation"];
+
+    const qsizetype censusCount = owned(rows.census, sections::census.dateField).size();
+    qsizetype observationCount = 0;
+    for (const Row &row : owned(rows.observations, sections::observations.dateField))
+        observationCount += row["ContentDesc"].isEmpty() ? 0 : 1;
+    const qsizetype photoCount = owned(rows.photos, sections::photos.dateField).size();
+    const bool picturesWait = containsRow(rows.pendingPictures, {{"Date", ref.day}, {"UserID", ref.userId}});
+
+    const auto shown = [](qsizetype onDevice, const QString &stored) {
+        return '(' + QString::number(onDevice != 0 ? onDevice : stored.toInt()) + ')';
+    };
+    return {
+        {"title", ref.author + (ref.status == "Draft" ? QObject::tr(" (Draft)") : QString(" "))},
+        {"scope", QObject::tr("Scope: %1").arg(scopeOf(report["WorkorderMod"]))},
+        {"weather", conditions["WeatherCondition"] + ", " + conditions["WeatherTemperatureLow"] + '/'
+                        + conditions["WeatherTemperatureHigh"] + ' ' + temperatureUnit},
+        {"precipitation", precipitation.isEmpty() ? QString() : QObject::tr("Precipitation: %1''").arg(precipitation)},
+        {"census", shown(censusCount, report["CensusCount"])},
+        {"observations", shown(observationCount, report["ObsCount"])},
+        {"photos", shown(picturesWait ? photoCount : 0, report["PhotoCount"])},
+        {"cancelled", ref.status == "Cancelled" ? "true" : "false"}};
+}

@@ -86,3 +86,17 @@ private:
 // A first entry of a day gives the user a local Draft report of that day, unless the user has one. `values` holds the
 // counts and weather that the entry adds. Nothing is written when the report file holds the user's report of the day.
 void dailyReport_AddDraft(Change &change, const Session &session, const QString &day, const Row &values);
+
+// The section rows that the device holds, of every report of the work order.
+struct SectionRows
+{
+    Rows weather;
+    Rows census;
+    Rows observations;
+    Rows photos;
+    Rows pendingPictures;
+};
+
+// What a day card shows of a report: its title and scope, its last weather, and its counts, which are the device's
+// where it holds rows of the report and otherwise those that came with the report.
+Row reportCard(const Row &report, const SectionRows &rows, const QString &temperatureUnit);
