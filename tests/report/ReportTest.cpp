@@ -1,3 +1,4 @@
+#include "views/progress/Report.h"
 #include "support/Device.h"
 #include "support/SamplePictures.h"
 
@@ -182,6 +183,15 @@ private slots:
         QCOMPARE(photos[0]["Confidential"], "Yes");
         QCOMPARE(office.uploads().size(), 1);
         QCOMPARE(office.uploads()[0].fileName, photos[0]["FileName"]);
+
+        // Once sent, the rows of the day before leave the device when the report is next opened.
+        device.tap("imgProgress");
+        for (const ReportSection &section : sections::all)
+            QCOMPARE(rowsMatching(device.rows(section.kind->data), {{"UserID", dana}, {section.dateField, firstDay}}),
+                     Rows());
+        const Row today = findRow(device.rows(files::observations),
+                                  {{"UserID", dana}, {"DateSubmitted", secondDay}, {"IdDRptShortDesc", "WORK"}});
+        QCOMPARE(today["ContentDesc"], "Cable trays hung");
     }
 
     // The arrows step across a month and a year, a swipe steps too, and the frame reopens on the day it left.
