@@ -117,6 +117,12 @@ void walkReport(Walk &walk)
     device.tap("grpWeather1");
     walk.at("ProgressReport", "toast-notOwn");
 
+    // Without the right to edit, the stored weather is only shown.
+    device.context().session.permissions.setGranted(Right::EditProgressReport, false);
+    device.tap("grpWeather3");
+    walk.at("AddEditWeather", "noedit");
+    device.tap("btnCancel");
+
     device.goOffline();
     device.tap("btnPreviousDay");
     walk.at("ProgressReport", "noRecords");
