@@ -6,7 +6,7 @@
 
 ProgressChildGeneral::ProgressChildGeneral(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, data, "loaginDailyProgress")
-    , m_cards(new RowListModel({{"title", "title"},
+    , m_cards(new RowListModel({{"reportTitle", "title"},
                                 {"scope", "scope"},
                                 {"weather", "weather"},
                                 {"precipitation", "precipitation"},

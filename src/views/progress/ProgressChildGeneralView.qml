@@ -20,7 +20,7 @@ ScreenPage {
             id: card
 
             required property int index
-            required property string title
+            required property string reportTitle
             required property string scope
             required property string weather
             required property string precipitation
@@ -32,7 +32,7 @@ ScreenPage {
             width: ListView.view.width
 
             ReportCardTitle {
-                title: card.title
+                title: card.reportTitle
                 scope: card.scope
                 struck: card.cancelled
             }
