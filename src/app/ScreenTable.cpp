@@ -4,6 +4,16 @@
 #include "views/expenses/ExpensesChildGeneral.h"
 #include "views/expenses/mainteiners/AddEditExpenses.h"
 #include "views/hub/MainContainer.h"
+#include "views/progress/PrgsRprtPhotosDetail.h"
+#include "views/progress/ProgressChildGeneral.h"
+#include "views/progress/ProgressReport.h"
+#include "views/progress/ProgressReportCensus.h"
+#include "views/progress/ProgressReportObs.h"
+#include "views/progress/maintainers/AddEditCensusCompany.h"
+#include "views/progress/maintainers/AddEditCensusDetail.h"
+#include "views/progress/maintainers/AddEditWeather.h"
+#include "views/progress/maintainers/AddPhoto.h"
+#include "views/progress/maintainers/EditPhoto.h"
 #include "views/punchlist/PunchList.h"
 #include "views/punchlist/PunchListChildGeneral.h"
 #include "views/punchlist/PunchListDetails.h"
@@ -50,6 +60,19 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::AddPunchList, make<AddPunchList>, "PunchList/PunchFormView"},
     {Screen::EditPunchList, make<EditPunchList>, "PunchList/PunchFormView"},
 
+    {Screen::ProgressReport, make<ProgressReport>, "Progress/ProgressReportView"},
+    {Screen::ProgressChildGeneral, make<ProgressChildGeneral>, "Progress/ProgressChildGeneralView"},
+    {Screen::ProgressReportCensus, make<ProgressReportCensus>, "Progress/ProgressReportCensusView"},
+    {Screen::PrgsRprtCensusCompany, make<PrgsRprtCensusCompany>, "Progress/PrgsRprtCensusCompanyView"},
+    {Screen::ProgressReportObs, make<ProgressReportObs>, "Progress/ProgressReportObsView"},
+    {Screen::PrgsRptObsChild, make<PrgsRptObsChild>, "Progress/PrgsRptObsChildView"},
+    {Screen::PrgsRprtObsDetail, make<PrgsRprtObsDetail>, "Progress/PrgsRprtObsDetailView"},
+    {Screen::PrgsRprtPhotosDetail, make<PrgsRprtPhotosDetail>, "Progress/PrgsRprtPhotosDetailView"},
+    {Screen::AddEditWeather, make<AddEditWeather>, "Progress/AddEditWeatherView"},
+    {Screen::AddEditCensusCompany, make<AddEditCensusCompany>, "Progress/AddEditCensusCompanyView"},
+    {Screen::AddEditCensusDetail, make<AddEditCensusDetail>, "Progress/AddEditCensusDetailView"},
+    {Screen::AddPhoto, make<AddPhoto>, "Progress/AddPhotoView"},
+    {Screen::EditPhoto, make<EditPhoto>, "Progress/EditPhotoView"},
     {Screen::Expenses, make<Expenses>, "Expenses/ExpensesView"},
     {Screen::ExpensesChildGeneral, make<ExpensesChildGeneral>, "Expenses/ExpensesChildGeneralView"},
     {Screen::AddEditExpenses, make<AddEditExpenses>, "Expenses/AddEditExpensesView"},

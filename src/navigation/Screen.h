@@ -25,13 +25,19 @@ enum class Screen {
     EditPunchList,
 
     ProgressReport,
+    ProgressChildGeneral,  // inner
+    ProgressChildNavigate, // inner
     ProgressReportCensus,
+    PrgsRprtCensusCompany,
     ProgressReportObs,
+    PrgsRptObsChild, // inner
+    PrgsRprtObsDetail,
     PrgsRprtPhotosDetail,
     AddEditWeather,
     AddEditCensusCompany,
     AddEditCensusDetail,
     AddPhoto,
+    EditPhoto,
 
     ProgressReportCensusNav,
     ProgressReportObsNav,

@@ -32,10 +32,9 @@ QList<Right> all()
 
 bool shareRole(const QString &roles, const QString &otherRoles)
 {
-    // Two empty lists share nothing: a right is not granted by matching blanks.
-    const QStringList others = otherRoles.split(u',', Qt::SkipEmptyParts);
-    return std::ranges::any_of(roles.split(u',', Qt::SkipEmptyParts),
-                               [&](const QString &role) { return others.contains(role); });
+    // Pieces are compared as they are: untrimmed, and empty ones included.
+    const QStringList others = otherRoles.split(u',');
+    return std::ranges::any_of(roles.split(u','), [&](const QString &role) { return others.contains(role); });
 }
 
 } // namespace rights

@@ -42,6 +42,13 @@ struct GlobalWorkorderDetail
     QString EditCensusBand; // "Add" or "Edit"
     QString EditCensusUniqueID;
 
+    // Handed from a report's section list to its detail and editors.
+    Row censusLine;                   // The census line tapped in its list.
+    Row censusCompany;                // The company of the census line being written: TeamID, EntityName, ...
+    QString WorkersActivity;          // The activity text of the census line being written.
+    QString CensusWorkerObsShortDesc; // The observation section whose text is being written.
+    Row reportPhoto;                  // The report photo chosen for its editor.
+
     // The punch list's filter.
     QString PunchListFilter; // Empty, "MyItems", "Responsible" or a location's WBS code.
     QString PunchListfilterTitle;

@@ -170,6 +170,12 @@ Download milestones(const Scope &scope)
     return of<&ServTarnwell::GetMilestoneLst>(files::milestones.in(scope), scope.companyLogin, scope.workorderId);
 }
 
+Download vendorScopes(const Scope &scope, const QString &vendorId)
+{
+    return of<&ServTarnwell::GetScopeLst>(files::vendorScopes(scope, vendorId), scope.companyLogin, scope.workorderId,
+                                          vendorId);
+}
+
 Download dailyReports(const Scope &scope, const QString &day)
 {
     const StorePath file = files::dailyprogress.in(scope);
@@ -194,6 +200,16 @@ Download census(const Scope &scope, const QString &day)
     placeholder.set("CensusID", {});
     return of<&ServTarnwell::getCensus_v2>(files::census.in(scope), scope.companyLogin, scope.workorderId, day)
         .merging(kinds::census, scope, keepAll, placeholder);
+}
+
+Download censusByAuthor(const Scope &scope, const QString &authorId, const QString &day, const QString &userId)
+{
+    const auto ofOtherReport = [day, userId](const Row &line) {
+        return line["CensusDate"] != day || line["UserID"] != userId;
+    };
+    return of<&ServTarnwell::getCensusByAuthor>(files::census.in(scope), scope.companyLogin, authorId, day,
+                                                scope.workorderId)
+        .merging(kinds::census, scope, ofOtherReport);
 }
 
 Download weather(const Scope &scope, const QString &day)

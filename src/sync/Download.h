@@ -46,12 +46,16 @@ Download companies(const Scope &scope);
 // One file for each of the companies that is a vendor with scopes.
 Download allScopes(const Scope &scope, const Rows &companies);
 Download milestones(const Scope &scope);
+// The scopes of one vendor.
+Download vendorScopes(const Scope &scope, const QString &vendorId);
 
 // An empty reply leaves the file as it is.
 Download dailyReports(const Scope &scope, const QString &day);
 // These two keep the old rows that the reply does not hold.
 Download observations(const Scope &scope, const QString &day);
 Download census(const Scope &scope, const QString &day);
+// One report's census lines, which take the place of its old ones. The lines of other reports stay.
+Download censusByAuthor(const Scope &scope, const QString &authorId, const QString &day, const QString &userId);
 Download weather(const Scope &scope, const QString &day);
 Download photos(const Scope &scope, const QString &day);
 

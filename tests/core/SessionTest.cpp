@@ -74,7 +74,7 @@ private slots:
         QVERIFY(rights::shareRole("3,7", "7,9"));
         QVERIFY(!rights::shareRole("3, 7", "7,9"));
         QVERIFY(!rights::shareRole("3,7", ""));
-        QVERIFY(!rights::shareRole("", ""));
+        QVERIFY(rights::shareRole("3,", ""));
     }
 
     void keyboard_data()

@@ -29,3 +29,4 @@ void walkHub(Walk &walk);
 void walkWorkorders(Walk &walk);
 void walkPunchList(Walk &walk);
 void walkExpenses(Walk &walk);
+void walkReport(Walk &walk);

@@ -6,10 +6,16 @@ Q_DECLARE_METATYPE(DeviceFacts)
 
 namespace {
 
+// clang-format off
 const std::pair<const char *, Route> areas[] = {
-    {"signin", walkSignIn},       {"hub", walkHub},           {"workorders", walkWorkorders},
-    {"punchlist", walkPunchList}, {"expenses", walkExpenses},
+    {"signin", walkSignIn},
+    {"hub", walkHub},
+    {"workorders", walkWorkorders},
+    {"punchlist", walkPunchList},
+    {"report", walkReport},
+    {"expenses", walkExpenses},
 };
+// clang-format on
 
 DeviceFacts sized(DeviceFacts facts, QSize size)
 {

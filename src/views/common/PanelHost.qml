@@ -14,11 +14,19 @@ Item {
     readonly property Component syncRow: Component { SyncRenderer {} }
     readonly property Component locationRow: Component { LocationRenderer {} }
     readonly property Component responsibleRow: Component { ResponsibleRenderer {} }
+    readonly property Component weatherRow: Component { WeatherRenderer {} }
+    readonly property Component milestoneRow: Component { MilestoneRenderer {} }
+    readonly property Component scopeRow: Component { ScopeRenderer {} }
+    readonly property Component ratingRow: Component { RatingRenderer {} }
     readonly property var renderers: ({
         FilterRenderer: filterRow,
         SyncRenderer: syncRow,
         LocationRenderer: locationRow,
-        ResponsibleRenderer: responsibleRow
+        ResponsibleRenderer: responsibleRow,
+        WeatherRenderer: weatherRow,
+        MilestoneRenderer: milestoneRow,
+        ScopeRenderer: scopeRow,
+        RatingRenderer: ratingRow
     })
 
     anchors.fill: parent

@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Tarnwell.Common
+import Tarnwell.Progress
+import Tarnwell.Ui
+
+ScreenPage {
+    id: page
+
+    required property PrgsRprtPhotosDetail screen
+
+    view: screen
+
+    ReportHeading {
+        objectName: "lblCensusDate"
+        author: page.screen.author
+        dateText: page.screen.dateText
+    }
+
+    ListPage {
+        objectName: "lstPhotos"
+        model: page.screen.photos
+        spacing: Theme.space16
+        emptyText: qsTr("There are no Photos on File!")
+        delegate: Card {
+            id: photo
+
+            required property int index
+            required property string description
+            required property string confidential
+            required property AttachedPicture picture
+
+            objectName: "PhotosRenderer"
+            width: ListView.view.width
+            padded: true
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.space12
+
+                TextPair {
+                    upper { objectName: "lblDescription"; text: photo.description || qsTr("No description") }
+                    lower { objectName: "lblConfidential"; text: qsTr("Confidential: %1").arg(photo.confidential); look: Theme.caption }
+                }
+                EditButton {
+                    objectName: "btn_edit"
+                    visible: page.screen.editable
+                    onClicked: page.screen.goToEditPhotos(photo.index)
+                }
+            }
+            PictureFrame {
+                objectName: "thumbimage"
+                Layout.preferredWidth: -1
+                picture: photo.picture
+                onTapped: source => page.screen.showphotozoom(source)
+                onUploadClicked: page.screen.uploadPending()
+            }
+        }
+    }
+}

@@ -1,0 +1,139 @@
+#include "ProgressChildGeneral.h"
+
+#include "store/PendingQueues.h"
+#include "sync/DownloadMerge.h"
+#include "valueObjects/Dates.h"
+
+ProgressChildGeneral::ProgressChildGeneral(MainContainer &hub, const ViewData &data)
+    : ModuleView(hub, data, "loaginDailyProgress")
+    , m_cards(new RowListModel({{"reportTitle", "title"},
+                                {"scope", "scope"},
+                                {"weather", "weather"},
+                                {"precipitation", "precipitation"},
+                                {"census", "census"},
+                                {"observations", "observations"},
+                                {"photos", "photos"},
+                                {"cancelled", [](const Row &card) { return card["cancelled"] == "true"; }}},
+                               this))
+{
+}
+
+void ProgressChildGeneral::open()
+{
+    purgeOtherDays();
+    workorder().DailybandSelected.clear();
+    if (!isOnline())
+        hub().refresh()->hiddenSync();
+
+    const bool forced = workorder().Refresh;
+    const Download reports = downloads::dailyReports(scope(), day());
+    if (!forced && reports.isStored(store()))
+        return showReports(read(files::dailyprogress));
+    // Offline the stored reports are still the best there is, also after a refresh.
+    if (!isOnline())
+        return showReports(read(files::dailyprogress));
+    download();
+}
+
+QString ProgressChildGeneral::day() const
+{
+    const QString handed = data()["DateTimeString"];
+    return !isOnline() && !handed.isEmpty() ? handed : toWireDate(clock().today());
+}
+
+// The user's rows of other days are of no use on the device once they are sent.
+void ProgressChildGeneral::purgeOtherDays()
+{
+    const QString today = toWireDate(clock().today());
+    Change change(store());
+    for (const ReportSection &section : sections::all) {
+        const StorePath file = section.kind->data.in(scope());
+        if (!store().exists(file))
+            continue;
+        const Rows waiting = DownloadMerge::waitingRows(change, *section.kind, scope());
+        Rows kept;
+        for (const Row &row : change.rows(file)) {
+            const bool stale = row["UserID"] == user().UserID && row[section.dateField] != today;
+            if (!stale || waiting.contains(row))
+                kept.append(row);
+        }
+        if (kept.size() != change.rows(file).size())
+            change.write(file, kept);
+    }
+    succeeded(change.commit());
+}
+
+void ProgressChildGeneral::download()
+{
+    const QString today = toWireDate(clock().today());
+    // The weather comes first, so that the cards show it; the cards come whether or not it came.
+    await(downloads::weather(scope(), today).start(sync()), [this, today](const Reply &) {
+        load(downloads::dailyReports(scope(), today), true, [this](const LoadedList &reports) {
+            if (!reports.onDevice && reports.end != LoadedList::Downloaded)
+                return showLoadFailure();
+            showReports(reports.rows);
+        });
+    });
+}
+
+void ProgressChildGeneral::showReports(const Rows &reports)
+{
+    const Rows ofDay = rowsMatching(reports, {{"DateSubmitted", day()}});
+    hub().refresh()->endRefresh();
+    if (ofDay.isEmpty())
+        return setState("noRecords");
+
+    const SectionRows sectionRows{.weather = read(files::weather),
+                                  .census = read(files::census),
+                                  .observations = read(files::observations),
+                                  .photos = read(files::censusPhotos),
+                                  .pendingPictures = read(kinds::photos.pictureQueue)};
+    const ReportRules rules(session());
+
+    Rows cards;
+    m_reports.clear();
+    for (const Row &report : ofDay) {
+        if (!rules.showsReport(report["DialogStatus"]))
+            continue;
+        cards.append(cardOf(report, sectionRows));
+        m_reports.append(ReportRef::of(report));
+    }
+    m_cards->setRows(cards);
+    setState("DailyProgress");
+}
+
+Row ProgressChildGeneral::cardOf(const Row &report, const SectionRows &rows) const
+{
+    return reportCard(report, rows, user().temperatureUnit());
+}
+
+void ProgressChildGeneral::showSection(int card, ProgressChildGeneral::Section section)
+{
+    if (card < 0 || card >= m_reports.size())
+        return;
+    const ReportRef &report = m_reports.at(card);
+    const QDate date = fromWireDate(day());
+    workorder().DateSubmittedSelected = date.toString("MM/dd/yy");
+    workorder().DateSubmittedSelectedFull = day();
+    workorder().DailybandSelected = "edit";
+    const ViewData selection{.values = report.selectionValues()};
+
+    switch (section) {
+    case Weather:
+        if (const auto refusal = ReportRules(session()).toOpenWeather(report); refusal != ReportRules::Allowed)
+            return toast(ReportRules::message(refusal), ReportRules::durationOf(refusal));
+        hub().bars()->hiddebottomProgress();
+        hub().header()->hiddeWoDetailsimple();
+        return hub().push(Screen::AddEditWeather, selection);
+    case Census:
+        hub().bars()->hiddebottomProgress();
+        return hub().push(Screen::ProgressReportCensus, selection);
+    case Observations:
+        hub().bars()->hiddebottomProgress();
+        hub().header()->hiddeWoDetailsimple();
+        return hub().push(Screen::ProgressReportObs, selection);
+    case Photos:
+        hub().bars()->hiddebottomProgress();
+        return hub().push(Screen::PrgsRprtPhotosDetail, selection);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Report.h"
+#include "views/common/ModuleView.h"
+
+// The cards of a day's reports, from the work order's files, inside the report frame.
+//
+// States: "loaginDailyProgress", "DailyProgress", "noRecords".
+class ProgressChildGeneral : public ModuleView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+    Q_PROPERTY(RowListModel *cards MEMBER m_cards CONSTANT)
+
+public:
+    enum Section { Weather, Census, Observations, Photos };
+    Q_ENUM(Section)
+
+    ProgressChildGeneral(MainContainer &hub, const ViewData &data);
+
+    void open() override;
+
+public slots:
+    void showSection(int card, ProgressChildGeneral::Section section);
+
+protected:
+    // Shows the cards of the day's reports among these.
+    void showReports(const Rows &reports);
+    // A report's weather, counts and status, from the sections that the device holds.
+    virtual Row cardOf(const Row &report, const SectionRows &rows) const;
+    virtual QString day() const;
+
+private:
+    void purgeOtherDays();
+    void download();
+
+    RowListModel *const m_cards;
+    QList<ReportRef> m_reports; // Of the cards, in their order.
+};

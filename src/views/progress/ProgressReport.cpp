@@ -1,0 +1,72 @@
+#include "ProgressReport.h"
+
+#include "valueObjects/Dates.h"
+
+void ProgressReport::open()
+{
+    // The editors have stored their photo with its queue entries; what is left is to send them.
+    if (data()["addPhotoProgress"] == "true" || data()["editPhotoProgress"] == "true")
+        sync().executeProgressListPending();
+
+    introduce(Screen::ProgressReport, tr("Daily Progress"), Screen::MenuWorkorder);
+    if (data().zyncData)
+        workorder().Refresh = true;
+    hub().refresh()->showSync();
+    hub().header()->showWoDetailsimple();
+    context().keys.restoreReportContext();
+    workorder().WorkersActivity.clear();
+
+    setState("DailyReport");
+    setDay(day());
+    if (day() != clock().today())
+        showDay(Slide::Down);
+    else
+        m_days.pushView(Screen::ProgressChildGeneral, {}, Slide::None);
+
+    hub().bars()->showbottomProgress();
+    hub().bars()->permissionProgress();
+    if (isOnline())
+        hub().uploads()->loadPendingprogressimg();
+}
+
+QString ProgressReport::dateText() const
+{
+    return formats().weekdayName(day()) + u' ' + formats().shortDate(day());
+}
+
+void ProgressReport::openSpinner()
+{
+    panels()->askDate({.state = "DateSpinner", .title = tr("Select a Date"), .date = day()}, [this](QDate picked) {
+        setDay(picked);
+        showDay(Slide::Down);
+    });
+}
+
+QDate ProgressReport::day() const
+{
+    const QDate stored = workorder().ProgressReportDate;
+    return stored.isValid() ? stored : clock().today();
+}
+
+void ProgressReport::setDay(QDate day)
+{
+    workorder().ProgressReportDate = day;
+    emit dayChanged();
+}
+
+void ProgressReport::step(int days, Slide slide)
+{
+    setState("DailyReport");
+    setDay(day().addDays(days));
+    showDay(slide);
+}
+
+void ProgressReport::showDay(Slide slide)
+{
+    if (!isOnline())
+        m_days.pushView(Screen::ProgressChildGeneral, {.values = {{"DateTimeString", toWireDate(day())}}}, slide);
+    else if (day() == clock().today())
+        m_days.pushView(Screen::ProgressChildGeneral, {}, slide);
+    else
+        m_days.pushView(Screen::ProgressChildNavigate, {}, slide);
+}

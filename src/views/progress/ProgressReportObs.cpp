@@ -1,0 +1,257 @@
+#include "ProgressReportObs.h"
+
+#include "store/PendingQueues.h"
+#include "valueObjects/Dates.h"
+
+namespace {
+
+constexpr auto contentTag = "|ContentDesc";
+
+// The day of the rows that a save writes: the chosen report's, or today.
+QString saveDay(ModuleView &view)
+{
+    GlobalWorkorderDetail &workorder = view.workorder();
+    if (!workorder.DateSubmittedSelectedFull.isEmpty())
+        return workorder.DateSubmittedSelectedFull;
+    workorder.ProgressReportDate = view.clock().today();
+    return toWireDate(view.clock().today());
+}
+
+QString noRowMessage()
+{
+    return QObject::tr("This section is not on this device for the report's day, so the text was not saved.");
+}
+
+} // namespace
+
+QString observationDayText(ModuleView &view)
+{
+    GlobalWorkorderDetail &workorder = view.workorder();
+    if (!workorder.DateSubmittedSelected.isEmpty())
+        return view.formats().shortDate(workorder.DateSubmittedSelectedFull);
+    workorder.ProgressReportDate = view.clock().today();
+    return view.formats().shortDate(view.clock().today());
+}
+
+ProgressReportObs::ProgressReportObs(MainContainer &hub, const ViewData &data)
+    : ModuleView(hub, data)
+{
+}
+
+void ProgressReportObs::open()
+{
+    if (workorder().DailybandSelected == "edit") {
+        Row given;
+        for (const char *key :
+             {"DailyReportIDSelected", "AuthorSelected", "DialogStatusSelected", "ReportUserIDSelected"}) {
+            if (!data()[key].isEmpty())
+                given.set(key, data()[key]);
+        }
+        ReportRef::select(workorder(), given);
+    }
+    introduce(Screen::ProgressReportObs, tr("Observations"), Screen::ProgressReport);
+    hub().bars()->hiddebottomProgress();
+
+    m_author = workorder().AuthorSelected.isEmpty() ? user().FirstName : workorder().AuthorSelected;
+    m_dateText = observationDayText(*this);
+    if (data().zyncData)
+        workorder().Refresh = true;
+    setState("normal");
+    m_sections.pushView(Screen::PrgsRptObsChild, {}, Slide::None);
+}
+
+void ProgressReportObs::ActiveAddObs(const QString &sectionTitle)
+{
+    panels()->askText(
+        {.state = "addObs", .title = sectionTitle, .boxName = "txtObservation", .saves = true, .keepsDraft = true},
+        [this](const QString &text) { save(text); });
+}
+
+void ProgressReportObs::save(const QString &text)
+{
+    if (!writeText(text))
+        return;
+    panels()->close();
+    sync().executeObsPending();
+    hub().push(Screen::ProgressReport, {}, Slide::Right);
+}
+
+bool ProgressReportObs::writeText(const QString &text)
+{
+    const QString day = saveDay(*this);
+    const QString section = workorder().CensusWorkerObsShortDesc;
+    const StorePath file = files::observations.in(scope());
+    const Row key{{"UserID", user().UserID}, {"DateSubmitted", day}, {"IdDRptShortDesc", section}};
+
+    Change change(store());
+    if (!change.updateFirst(file, key, {{"ContentDesc", text}})) {
+        if (succeeded(change.status()))
+            toast(noRowMessage(), std::chrono::milliseconds(3000));
+        return false;
+    }
+    obs_AddPending(change, scope(), section, QueueEvent::edited(contentTag), day);
+    dailyReport_AddDraft(change, session(), day, {{"ObsCount", "1"}});
+    return succeeded(change.commit());
+}
+
+PrgsRptObsChild::PrgsRptObsChild(MainContainer &hub, const ViewData &data)
+    : ModuleView(hub, data)
+    , m_sections(new RowListModel({{"sectionTitle", "DRptDesc"},
+                                   {"written", [](const Row &section) { return !section["ContentDesc"].isEmpty(); }}},
+                                  this))
+{
+}
+
+ReportRef PrgsRptObsChild::report() const
+{
+    if (workorder().DailybandSelected == "edit")
+        return ReportRef::selected(workorder());
+    ReportRef own = ReportRef::selected(workorder());
+    own.day = toWireDate(clock().today());
+    own.userId = user().UserID;
+    return own;
+}
+
+void PrgsRptObsChild::open()
+{
+    if (isOnline())
+        hub().refresh()->showSync();
+    else
+        hub().refresh()->hiddenSync();
+    loadSections();
+}
+
+void PrgsRptObsChild::loadSections()
+{
+    if (workorder().Refresh || !store().exists(files::observations.in(scope())))
+        return download();
+    const Rows rows = read(files::observations);
+    const ReportRef selected = ReportRef::selected(workorder());
+    if (std::ranges::any_of(rows, [&](const Row &row) { return selected.owns(row, "DateSubmitted"); }))
+        return showSections(rows);
+    download();
+}
+
+void PrgsRptObsChild::download()
+{
+    const QString today = toWireDate(clock().today());
+    workorder().ProgressReportDate = clock().today();
+    load(downloads::observations(scope(), today), true, [this](const LoadedList &rows) {
+        if (!rows.onDevice && rows.end != LoadedList::Downloaded)
+            return showLoadFailure();
+        showSections(rows.rows);
+    });
+}
+
+void PrgsRptObsChild::showSections(const Rows &rows)
+{
+    const ReportRef shown = report();
+    const ReportRules rules(session());
+    Rows own;
+    Rows visible;
+    for (const Row &row : rows) {
+        if (!shown.owns(row, "DateSubmitted"))
+            continue;
+        own.append(row);
+        if (rules.showsSection(row))
+            visible.append(row);
+    }
+    m_empty = own.isEmpty();
+    emit emptyChanged();
+    m_sections->setRows(visible);
+    setState("normal");
+    hub().refresh()->endRefresh();
+}
+
+void PrgsRptObsChild::showSection(int index)
+{
+    const Row section = m_sections->at(index);
+    if (section.isEmpty())
+        return;
+    const QString day = workorder().DateSubmittedSelectedFull.isEmpty() ? toWireDate(clock().today())
+                                                                        : workorder().DateSubmittedSelectedFull;
+    if (!section["ContentDesc"].isEmpty()) {
+        return hub().push(Screen::PrgsRprtObsDetail, {.values = {{"ObsDescription", section["DRptDesc"]},
+                                                                 {"ObsShortDesc", section["IdDRptShortDesc"]},
+                                                                 {"ObsContentDesc", section["ContentDesc"]},
+                                                                 {"ObsRoles", section["StringRoles"]},
+                                                                 {"DateSubmitted", day}}});
+    }
+
+    const ReportRules::Refusal refusal = ReportRules(session()).toWriteObservation(
+        ReportRef::selected(workorder()), workorder().DailybandSelected == "edit", section["StringRoles"]);
+    if (refusal != ReportRules::Allowed)
+        return toast(ReportRules::message(refusal), ReportRules::durationOf(refusal));
+    workorder().CensusWorkerObsShortDesc = section["IdDRptShortDesc"];
+    // The list stands in the frame's navigator, and the frame on the hub's.
+    if (auto *frame = qobject_cast<ProgressReportObs *>(hub().viewSimple()->activeView()))
+        frame->ActiveAddObs(section["DRptDesc"]);
+}
+
+PrgsRprtObsDetail::PrgsRprtObsDetail(MainContainer &hub, const ViewData &data)
+    : ModuleView(hub, data)
+    , m_content(data["ObsContentDesc"])
+{
+}
+
+void PrgsRprtObsDetail::open()
+{
+    introduce(Screen::PrgsRprtObsDetail, tr("Observation Detail"), Screen::ProgressReportObs);
+    hub().bars()->hiddebottomProgress();
+    after(std::chrono::milliseconds(500), [this] {
+        m_dateText = observationDayText(*this);
+        m_editable = ReportRules(session()).mayChangeObservation(ReportRef::selected(workorder()), data()["ObsRoles"]);
+        setState("normal");
+        emit contentChanged();
+    });
+}
+
+QString PrgsRprtObsDetail::author() const
+{
+    return workorder().AuthorSelected.isEmpty() ? user().FirstName : workorder().AuthorSelected;
+}
+
+void PrgsRprtObsDetail::edit()
+{
+    if (!m_editable)
+        return;
+    panels()->askText({.state = "updateObs",
+                       .title = title(),
+                       .boxName = "txtObservation",
+                       .text = data()["ObsContentDesc"].isEmpty() ? QString() : m_content,
+                       .saves = true,
+                       .keepsDraft = data()["ObsContentDesc"].isEmpty()},
+                      [this](const QString &text) { save(text); });
+}
+
+void PrgsRprtObsDetail::save(const QString &text)
+{
+    const bool changed = text != m_content;
+    if (changed && !writeText(text))
+        return;
+    panels()->close();
+    if (!changed)
+        return;
+    m_content = text;
+    emit contentChanged();
+    toast(tr("Updated"), std::chrono::milliseconds(3000));
+}
+
+bool PrgsRprtObsDetail::writeText(const QString &text)
+{
+    const QString day = data()["DateSubmitted"];
+    const QString section = data()["ObsShortDesc"];
+    const Row key{{"UserID", user().UserID}, {"DateSubmitted", day}, {"IdDRptShortDesc", section}};
+    Change change(store());
+    if (!change.updateFirst(files::observations.in(scope()), key, {{"ContentDesc", text}})) {
+        if (succeeded(change.status()))
+            toast(noRowMessage(), std::chrono::milliseconds(3000));
+        return false;
+    }
+    obs_AddPending(change, scope(), section, QueueEvent::edited(contentTag), day);
+    if (!succeeded(change.commit()))
+        return false;
+    if (isOnline())
+        sync().executeObsPending();
+    return true;
+}

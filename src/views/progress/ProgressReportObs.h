@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Report.h"
+#include "views/common/ModuleView.h"
+
+// The observations of one report: its sections in the inner navigator, and the panel that writes the first text of a
+// section. States: "loading", "normal", and the panel's "addObs".
+class ProgressReportObs : public ModuleView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+    Q_PROPERTY(ViewNavigator *vnPrgsRptObsChild READ vnPrgsRptObsChild CONSTANT)
+    Q_PROPERTY(QString author MEMBER m_author CONSTANT)
+    Q_PROPERTY(QString dateText MEMBER m_dateText CONSTANT)
+
+public:
+    ProgressReportObs(MainContainer &hub, const ViewData &data);
+
+    void open() override;
+
+    ViewNavigator *vnPrgsRptObsChild() { return &m_sections; }
+
+    // Opens the panel for the section in CensusWorkerObsShortDesc.
+    void ActiveAddObs(const QString &sectionTitle);
+
+protected:
+    // Writes the text into the section's row of the report's day; false when it could not.
+    virtual bool writeText(const QString &text);
+
+private:
+    void save(const QString &text);
+
+    QString m_author;
+    QString m_dateText;
+    ViewNavigator m_sections{hub().screenFactory(), this};
+};
+
+// The sections of a report's observations, with whether each has a text. States: "loading", "normal".
+class PrgsRptObsChild : public ModuleView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+    Q_PROPERTY(RowListModel *sections MEMBER m_sections CONSTANT)
+    Q_PROPERTY(bool empty MEMBER m_empty NOTIFY emptyChanged)
+
+public:
+    PrgsRptObsChild(MainContainer &hub, const ViewData &data);
+
+    void open() override;
+
+public slots:
+    void showSection(int index);
+
+signals:
+    void emptyChanged();
+
+protected:
+    // Where the sections come from: here the work order's file, downloaded when it lacks the report's rows.
+    virtual void loadSections();
+    void showSections(const Rows &rows);
+    ReportRef report() const;
+
+private:
+    void download();
+
+    RowListModel *const m_sections;
+    bool m_empty = false;
+};
+
+// One section's text, and its change in place. States: "loading", "normal", and the panel's "updateObs".
+class PrgsRprtObsDetail : public ModuleView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString author READ author CONSTANT)
+    Q_PROPERTY(QString dateText MEMBER m_dateText CONSTANT)
+    Q_PROPERTY(QString content MEMBER m_content NOTIFY contentChanged)
+    Q_PROPERTY(bool editable MEMBER m_editable NOTIFY contentChanged)
+
+public:
+    PrgsRprtObsDetail(MainContainer &hub, const ViewData &data);
+
+    void open() override;
+
+    QString title() const { return data()["ObsDescription"]; }
+    QString author() const;
+
+public slots:
+    void edit();
+
+signals:
+    void contentChanged();
+
+protected:
+    // Writes the changed text; false when it could not.
+    virtual bool writeText(const QString &text);
+
+private:
+    void save(const QString &text);
+
+    QString m_dateText;
+    QString m_content;
+    bool m_editable = false;
+};
+
+// The header's day of an observation screen: the chosen report's, or today's, which the report frame then shows.
+QString observationDayText(ModuleView &view);

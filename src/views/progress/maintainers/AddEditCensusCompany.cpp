@@ -1,0 +1,64 @@
+#include "AddEditCensusCompany.h"
+
+AddEditCensusCompany::AddEditCensusCompany(MainContainer &hub, const ViewData &data)
+    : ModuleView(hub, data)
+    , m_companies(new RowListModel({{"name", "EntityName"}, {"role", "TeamMemberType"}}, this))
+{
+}
+
+void AddEditCensusCompany::open()
+{
+    introduce(Screen::AddEditCensusCompany, tr("Add Census"), Screen::ProgressReport);
+    if (isOnline())
+        hub().refresh()->showSync();
+    else
+        hub().refresh()->hiddenSync();
+
+    loadOrExplain(downloads::companies(scope()), data().zyncData, [this](const Rows &companies) { show(companies); });
+}
+
+void AddEditCensusCompany::show(const Rows &companies)
+{
+    m_companies->setRows(companies);
+    setState("normal");
+    hub().refresh()->endRefresh();
+    hub().bars()->showbottomProgress();
+    if (isOnline())
+        storeScopes(companies);
+}
+
+// So that a vendor's scopes can be picked offline. A vendor's file that is there already is left as it is.
+void AddEditCensusCompany::storeScopes(const Rows &companies)
+{
+    Download scopes = downloads::allScopes(scope(), companies);
+    scopes.prepare = [scope = scope()](LocalXMLOperations &) -> Download::Writer {
+        return [scope](Change &change, const Rows &reply) {
+            for (const Row &row : reply) {
+                const StorePath file = files::vendorScopes(scope, row["vendorid"]);
+                if (file.isValid() && !change.store().exists(file) && change.rows(file).isEmpty())
+                    change.write(file, rowsMatching(reply, {{"vendorid", row["vendorid"]}}));
+            }
+        };
+    };
+    // The entry editor fetches a vendor's scopes itself when they are missing.
+    scopes.start(sync());
+}
+
+void AddEditCensusCompany::pick(int index)
+{
+    const Row company = m_companies->at(index);
+    if (company.isEmpty())
+        return;
+    workorder().censusCompany = {{"TeamID", company["TeamID"]},
+                                 {"EntityName", company["EntityName"]},
+                                 {"TeamMemberType", company["TeamMemberType"]},
+                                 {"Vendor", company["Vendor"]}};
+    gotoCensusDetail();
+}
+
+void AddEditCensusCompany::gotoCensusDetail()
+{
+    hub().bars()->hiddebottomProgress();
+    workorder().EditCensusBand = "Add";
+    hub().push(Screen::AddEditCensusDetail, {.values = {{"band", "Add"}}}, Slide::None);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "views/common/ModuleView.h"
+
+// The first step of a new census line: the company whose crew is counted. States: "loading", "normal".
+class AddEditCensusCompany : public ModuleView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+    Q_PROPERTY(RowListModel *companies MEMBER m_companies CONSTANT)
+
+public:
+    AddEditCensusCompany(MainContainer &hub, const ViewData &data);
+
+    void open() override;
+
+public slots:
+    void pick(int index);
+    void gotoCensusDetail();
+
+private:
+    void show(const Rows &companies);
+    void storeScopes(const Rows &companies);
+
+    RowListModel *const m_companies;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "views/common/AttachedPicture.h"
+#include "views/common/FormView.h"
+
+// A new photo of the user's report of today, taken or picked, described and saved without the network.
+// States: "normal" (camera and library), "preview" (the picture with its description).
+class AddPhoto : public FormView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+    Q_PROPERTY(AttachedPicture *preview MEMBER m_preview CONSTANT)
+    Q_PROPERTY(QString description MEMBER m_description NOTIFY changed)
+    Q_PROPERTY(bool confidential MEMBER m_confidential NOTIFY changed)
+
+public:
+    AddPhoto(MainContainer &hub, const ViewData &data);
+
+    void open() override;
+
+public slots:
+    void takePhoto() { acquire(MediaSource::Kind::Camera); }
+    void choosePhoto() { acquire(MediaSource::Kind::Library); }
+    void save() override;
+    void cancel() override;
+
+signals:
+    void changed();
+
+private:
+    void acquire(MediaSource::Kind source);
+    void chosen(const MediaFile &file);
+
+    AttachedPicture *const m_preview;
+    QByteArray m_picture;
+    QString m_localId;
+    QString m_fileName;
+    QString m_fileSize;
+    QString m_extension;
+    QString m_description;
+    bool m_confidential = false;
+};

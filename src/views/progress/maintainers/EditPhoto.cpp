@@ -1,0 +1,89 @@
+#include "EditPhoto.h"
+
+#include "services/Links.h"
+#include "store/PendingQueues.h"
+
+EditPhoto::EditPhoto(MainContainer &hub, const ViewData &data)
+    : FormView(hub, data, "normal")
+    , m_picture(new AttachedPicture(hub.context(), this))
+{
+}
+
+void EditPhoto::open()
+{
+    introduce(Screen::EditPhoto, tr("Edit Photo"), Screen::PrgsRprtPhotosDetail);
+    hub().bars()->hiddebottomProgress();
+    const Row &photo = workorder().reportPhoto;
+    m_description = photo["FileDescription"];
+    m_confidential = photo["Confidential"] == "Yes";
+    emit changed();
+    showPicture();
+}
+
+void EditPhoto::showPicture()
+{
+    const Row &photo = workorder().reportPhoto;
+    const QString id = store().currentId(files::censusPhotos.in(scope()), photo["UploadID"]);
+    if (photo["FileName"].isEmpty())
+        return m_picture->showMessage(tr("Error retrieving image"));
+    const bool waits =
+        containsRow(read(kinds::photos.pictureQueue),
+                    {{"LocalImgId", id}, {"UserID", data()["ReportUserIDSelected"]}, {"Date", photo["DateCreated"]}});
+    if (!waits)
+        return m_picture->showUploaded("ProgressRep", photo["FileName"]);
+    const StorePath file = kinds::photos.picture(scope(), getPendingPhotoImageName(store(), scope(), id));
+    // A picture goes only after its record, which a local id has not reached yet.
+    m_picture->showWaiting(file, isOnline() && !isLocalId(id));
+}
+
+void EditPhoto::zoom()
+{
+    if (!m_picture->source().isEmpty())
+        panels()->zoom(m_picture->source());
+}
+
+void EditPhoto::uploadPending()
+{
+    hub().uploads()->uploadReportPictures();
+    m_picture->setUploadOffered(false);
+}
+
+void EditPhoto::save()
+{
+    if (!isSaving())
+        write();
+}
+
+void EditPhoto::write()
+{
+    Change change(store());
+    const Row stored = storedRecord(change, kinds::photos, workorder().reportPhoto["UploadID"]);
+    if (stored.isEmpty())
+        return;
+
+    const QString confidential = m_confidential ? "Yes" : "No";
+    QString changed = "XXXXXX"; // What the back office expects before the tags.
+    if (stored["FileDescription"] != m_description)
+        changed += "|FileDescription";
+    if (stored["Confidential"] != confidential)
+        changed += "|Confidential";
+
+    const QString id = stored["UploadID"];
+    change.updateFirst(files::censusPhotos.in(scope()), {{"UploadID", id}},
+                       {{"FileDescription", m_description}, {"Confidential", confidential}});
+    progress_ImgPending(change, scope(), id, QueueEvent::edited(changed));
+    if (!commit(change))
+        return;
+
+    hub().generalMessage(tr("Uploading..."));
+    hub().push(Screen::ProgressReport, {.values = {{"editPhotoProgress", "true"}}}, Slide::Right);
+}
+
+void EditPhoto::cancel()
+{
+    hub().push(Screen::PrgsRprtPhotosDetail,
+               {.values = {{"AuthorSelected", data()["AuthorSelected"]},
+                           {"DialogStatusSelected", data()["DialogStatusSelected"]},
+                           {"ReportUserIDSelected", data()["ReportUserIDSelected"]}}},
+               Slide::Right);
+}

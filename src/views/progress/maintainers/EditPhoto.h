@@ -1,0 +1,43 @@
+#pragma once
+
+#include "views/common/AttachedPicture.h"
+#include "views/common/FormView.h"
+
+// The description and confidentiality of a report photo, changed without the network. State: "normal"; the zoom is
+// a panel.
+class EditPhoto : public FormView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+    Q_PROPERTY(AttachedPicture *picture MEMBER m_picture CONSTANT)
+    Q_PROPERTY(QString description MEMBER m_description NOTIFY changed)
+    Q_PROPERTY(QString prompt READ prompt CONSTANT)
+    Q_PROPERTY(bool confidential MEMBER m_confidential NOTIFY changed)
+
+public:
+    EditPhoto(MainContainer &hub, const ViewData &data);
+
+    void open() override;
+
+    QString prompt() const { return workorder().reportPhoto["FileDescription"]; }
+
+public slots:
+    void zoom();
+    void uploadPending();
+    void save() override;
+    void cancel() override;
+
+signals:
+    void changed();
+
+protected:
+    // Stores the description and the flag: here in the work order's file and queue.
+    virtual void write();
+    virtual void showPicture();
+
+private:
+    AttachedPicture *const m_picture;
+    QString m_description;
+    bool m_confidential = false;
+};

@@ -1,0 +1,336 @@
+#include "views/progress/Report.h"
+#include "support/Device.h"
+#include "support/SamplePictures.h"
+
+namespace {
+
+constexpr auto dana = "101";
+
+void openReport(Device &device)
+{
+    device.openWorkorder();
+    device.tap("imgProgress");
+}
+
+void typeInto(Device &device, const QString &field, const QString &text)
+{
+    device.tap(field);
+    device.type(field, text);
+}
+
+void enterWeather(Device &device)
+{
+    device.tap("grpweather");
+    device.tap("cmbCondition");
+    device.tap("Overcast");
+    typeInto(device, "txtPrecipitation", ".25");
+    typeInto(device, "txtTemperatureHigh", "61");
+    typeInto(device, "txtTemperatureLow", "44");
+    device.tap("btnSave");
+}
+
+void enterCensus(Device &device, const QString &company, const QString &workers, const QString &scope = {})
+{
+    device.tap("grpcensus");
+    device.tap(company);
+    typeInto(device, "txtWorkers", workers);
+    typeInto(device, "txtHours", "8");
+    device.tap("grpActivity");
+    device.type("txtActivity", company + " at work");
+    device.tap("btncontinue");
+    device.tap("grpMileston");
+    device.tap("Site work");
+    if (!scope.isEmpty()) {
+        device.tap("grpScope");
+        device.tap(scope);
+        device.tap("grpRating");
+        device.tap("4 - Very Good");
+    }
+    device.tap("btnSave");
+}
+
+void writeObservation(Device &device, const QString &section, const QString &text)
+{
+    device.tap("grpObservation");
+    device.tap(section);
+    device.type("txtObservation", text);
+    device.tap("save");
+}
+
+demo::Table ofDana(const demo::Table &table, const char *dayField, const QString &day)
+{
+    return demo::where(table, {{"UserID", dana}, {dayField, day}});
+}
+
+} // namespace
+
+class ReportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Everything of a day goes in offline, is changed, and arrives once under its own day, also across midnight.
+    void aDayWrittenOfflineArrivesOnceUnderItsDay()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        const QString firstDay = office.day();
+
+        enterWeather(device);
+        QCOMPARE(device.screen(), "ProgressReport");
+        enterCensus(device, "Marlow Architects", "3");
+        enterCensus(device, "Summit Electric", "5", "SC-02 Fire alarm / 01");
+        writeObservation(device, "Work Performed", "Conduit pulled on level 2");
+        device.tap("grpphoto");
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        device.type("txtPhotoDesc", "Conduit runs");
+        device.tap("btnSave");
+
+        // One local Draft report holds it all.
+        const Rows reports = rowsMatching(device.rows(files::dailyprogress), {{"UserID", dana}});
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0]["DialogStatus"], "Draft");
+        QCOMPARE(reports[0]["WeatherTemperature"], "44/61");
+        QVERIFY(device.sees("Dana Whitfield (Draft)"));
+        QCOMPARE(device.texts("grpCensus2").last(), "(2)");
+        QCOMPARE(device.texts("grpObs2").last(), "(1)");
+
+        // Each is changed once.
+        device.tap("grpWeather2");
+        QCOMPARE(device.hubState(), "State1");
+        typeInto(device, "txtTemperatureHigh", "63");
+        device.tap("btnSave");
+
+        device.tap("grpCensus2");
+        device.tap("Summit Electric");
+        device.wait(500ms);
+        device.tap("EditCensus");
+        typeInto(device, "txtHours", "9.5");
+        device.tap("grpMileston");
+        device.tap("Electrical rough-in");
+        device.tap("btnSave");
+        const Row edited = findRow(device.rows(files::census), {{"EntityName", "Summit Electric"}});
+        QCOMPARE(edited["Milestones"], "Electrical rough-in");
+
+        device.tap("grpObs2");
+        device.tap("Work Performed");
+        device.wait(500ms);
+        device.tap("EditObs");
+        device.type("txtObservation", "Conduit pulled on levels 2 and 3");
+        device.tap("save");
+        QCOMPARE(device.takeToasts().last(), "Updated");
+        device.back();
+        device.back();
+
+        device.tap("grpPhotos2");
+        QVERIFY(device.sees("This record has not been uploaded. please connect to the internet and try again"));
+        device.tap("btn_edit");
+        device.type("txtPhotoDesc", "Conduit runs, level 2");
+        device.tap("chkConfidential");
+        device.tap("btnSave");
+
+        // After midnight the same section is written for the new day, in the row that the new day has.
+        office.clock.jump(24h);
+        const QString secondDay = office.day();
+        device.back();
+        const StorePath observations = files::observations.in(device.scope());
+        Rows rows = device.context().store.readXMLFileToACollection(observations);
+        Row next = findRow(rows, {{"UserID", dana}, {"IdDRptShortDesc", "WORK"}});
+        next.set({{"DateSubmitted", secondDay}, {"ContentDesc", {}}});
+        rows.append(next);
+        QVERIFY(bool(device.context().store.saveACollectionToXMLFile(rows, observations)));
+        device.tap("imgProgress");
+        writeObservation(device, "Work Performed", "Cable trays hung");
+
+        device.restart();
+        device.goOnline();
+        openReport(device);
+        device.back();
+
+        // Each edit names what it changed.
+        QCOMPARE(office.lastCall("saveWeather_v2").last(), "|WeatherTemperatureHigh");
+        QCOMPARE(office.lastCall("saveCensus").last(), "|WDRHours|UniqueSchedLineID");
+        QCOMPARE(office.lastCall("updateProgresImg").last(), "XXXXXX|FileDescription|Confidential");
+
+        const demo::Company &company = office.company();
+        const demo::Table weather = ofDana(company.weather, "DateIssued", firstDay);
+        QCOMPARE(weather.size(), 1);
+        QCOMPARE(weather[0]["WeatherTemperatureHigh"], "63");
+        QCOMPARE(weather[0]["WeatherPrecipitation"], "0.25");
+        QCOMPARE(weather[0]["WCID"], "3");
+
+        const demo::Table census = ofDana(company.census, "CensusDate", firstDay);
+        QCOMPARE(census.size(), 2);
+        const demo::Record vendor = demo::lookUp(census, {{"TeamID", "1501"}});
+        QCOMPARE(vendor["WorkersNumHours"], "9.5");
+        QCOMPARE(vendor["BuyoutID"], "6102");
+        QCOMPARE(vendor["VendorRating"], "4");
+        QCOMPARE(vendor["UniqueSchedLineID"], "801");
+        QCOMPARE(demo::lookUp(census, {{"TeamID", "1506"}})["NumWorkers"], "3");
+
+        QCOMPARE(ofDana(company.observations, "DateSubmitted", firstDay).size(), 1);
+        QCOMPARE(ofDana(company.observations, "DateSubmitted", firstDay)[0]["ContentDesc"],
+                 "Conduit pulled on levels 2 and 3");
+        QCOMPARE(ofDana(company.observations, "DateSubmitted", secondDay).size(), 1);
+        QCOMPARE(ofDana(company.observations, "DateSubmitted", secondDay)[0]["ContentDesc"], "Cable trays hung");
+
+        const demo::Table photos = ofDana(company.photos, "DateCreated", firstDay);
+        QCOMPARE(photos.size(), 1);
+        QCOMPARE(photos[0]["FileDescription"], "Conduit runs, level 2");
+        QCOMPARE(photos[0]["Confidential"], "Yes");
+        QCOMPARE(office.uploads().size(), 1);
+        QCOMPARE(office.uploads()[0].fileName, photos[0]["FileName"]);
+
+        // Once sent, the rows of the day before leave the device when the report is next opened.
+        device.tap("imgProgress");
+        for (const ReportSection &section : sections::all)
+            QCOMPARE(rowsMatching(device.rows(section.kind->data), {{"UserID", dana}, {section.dateField, firstDay}}),
+                     Rows());
+        const Row today = findRow(device.rows(files::observations),
+                                  {{"UserID", dana}, {"DateSubmitted", secondDay}, {"IdDRptShortDesc", "WORK"}});
+        QCOMPARE(today["ContentDesc"], "Cable trays hung");
+    }
+
+    // The arrows step across a month and a year, a swipe steps too, and the frame reopens on the day it left.
+    void theDateBarStepsThroughTheCalendar()
+    {
+        Office office;
+        office.clock.jump(-9 * 24h); // The 1st of March 2027.
+        Device device(office);
+        openReport(device);
+        QCOMPARE(device.text("lblProgressDate"), "Monday 3/1/2027");
+        device.goOffline();
+
+        device.tap("btnPreviousDay");
+        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/2027");
+        QVERIFY(device.sees("There are no Progress Reports on File!"));
+        device.drag("vnProgressChild", {-200, 0});
+        QCOMPARE(device.text("lblProgressDate"), "Monday 3/1/2027");
+        device.drag("vnProgressChild", {200, 0});
+        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/2027");
+
+        device.tap("grpcensus");
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReport");
+        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/2027");
+
+        office.clock.jump(-59 * 24h); // The 1st of January.
+        device.back();
+        device.tap("imgProgress");
+        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/2027");
+        device.tap("btnPreviousDay");
+        QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/2026");
+        device.tap("lblProgressDate");
+        QCOMPARE(device.state(), "DateSpinner");
+        device.tap("select");
+        QCOMPARE(device.state(), "DailyReport");
+        QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/2026");
+    }
+
+    // After a refresh every showing of the cards downloads again; offline they show what the device holds.
+    void afterARefreshTheCardsComeFromTheBackOfficeOrTheDevice()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        QVERIFY(device.sees("Marcus Bell (Draft)"));
+
+        office.company().openReport("2400117", "104", office.day()).insert("DialogStatus", "Cancelled");
+        device.refresh();
+        QVERIFY(!device.sees("Marcus Bell (Draft)"));
+        QCOMPARE(findRow(device.rows(files::dailyprogress), {{"UserID", "104"}})["DialogStatus"], "Cancelled");
+
+        device.goOffline();
+        device.tap("btnNextDay");
+        device.tap("btnPreviousDay");
+        QVERIFY(device.sees("grpCensus1"));
+        QVERIFY(!device.sees("There are no Progress Reports on File!"));
+    }
+
+    // Sections of another author open read only, and the rules say why nothing can be written.
+    void anotherAuthorsReportOpensReadOnly()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+
+        device.tap("grpWeather1");
+        QCOMPARE(device.takeToasts(), {"You can only update your own Daily Progress Report."});
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        device.tap("grpObs1");
+        QCOMPARE(device.screen(), "ProgressReportObs");
+        device.tap("Delays");
+        QCOMPARE(device.takeToasts(), {"You can only update your own Daily Progress Report."});
+        device.back();
+
+        device.tap("grpCensus1");
+        QCOMPARE(device.screen(), "ProgressReportCensus");
+        device.tap("CensusRenderer");
+        device.wait(500ms);
+        QCOMPARE(device.screen(), "PrgsRprtCensusCompany");
+        QVERIFY(!device.sees("EditCensus"));
+        device.back();
+        device.back();
+
+        device.tap("grpPhotos1");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetail");
+        QVERIFY(!device.sees("btn_edit"));
+    }
+
+    // A census line that waits to be sent stays, once and as written, through the downloads of its report.
+    void anUnsentCensusLineSurvivesTheDownloadsOfItsReport()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        enterCensus(device, "Bluewater Plumbing", "4", "SC-03 Plumbing");
+        device.tap("grpCensus2");
+        device.goOnline();
+        device.back();
+        device.tap("grpCensus2");
+        QCOMPARE(device.texts("lstCensus").count("Bluewater Plumbing"), 1);
+
+        device.refresh();
+        QCOMPARE(office.lastCall("getCensusByAuthor"), QStringList({"ridgeline", "1101", office.day(), "2400117"}));
+        QCOMPARE(device.screen(), "ProgressReportCensus");
+        QCOMPARE(device.texts("lstCensus").count("Bluewater Plumbing"), 1);
+        QCOMPARE(rowsMatching(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}}).size(), 1);
+        QCOMPARE(device.rows(kinds::census.queue).size(), 1);
+
+        device.back();
+        device.back();
+        QCOMPARE(ofDana(office.company().census, "CensusDate", office.day()).size(), 1);
+        QCOMPARE(rowsMatching(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}}).size(), 1);
+        QVERIFY(!isLocalId(findRow(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}})["UniqueID"]));
+    }
+
+    // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.
+    void anObservationWithoutItsRowIsNotClaimed()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpObservation");
+        const StorePath file = files::observations.in(device.scope());
+        LocalXMLOperations &store = device.context().store;
+        QVERIFY(bool(store.saveACollectionToXMLFile(
+            rowsMatching(store.readXMLFileToACollection(file), {{"UserID", "104"}}), file)));
+
+        device.tap("Work Performed");
+        device.type("txtObservation", "Crane inspection passed");
+        device.tap("save");
+        QVERIFY(device.takeToasts().contains(
+            "This section is not on this device for the report's day, so the text was not saved."));
+        QCOMPARE(device.text("txtObservation"), "Crane inspection passed");
+        QVERIFY(!device.has(kinds::observations.queue));
+    }
+};
+
+QTEST_MAIN(ReportTest)
+#include "ReportTest.moc"

@@ -1,0 +1,129 @@
+#include "Walk.h"
+
+#include "support/SamplePictures.h"
+
+namespace {
+
+void typeNumber(Device &device, const QString &field, const QString &value)
+{
+    device.tap(field);
+    device.type(field, value);
+}
+
+} // namespace
+
+void walkReport(Walk &walk)
+{
+    // Luis reads Spanish day names; his colleague's report of today was cancelled.
+    walk.office.company().openReport("2400117", "103", walk.office.day()).insert("DialogStatus", "Cancelled");
+    Device &device = walk.start({.user = "luis"});
+    device.openWorkorder();
+    device.tap("imgProgress");
+    walk.at("ProgressReport", "es-pe");
+    device.tap("lblProgressDate");
+    walk.at("ProgressReport", "DateSpinner");
+    device.tap("select");
+
+    device.tap("grpweather");
+    walk.at("AddEditWeather");
+    device.tap("cmbCondition");
+    walk.at("AddEditWeather", "conditions");
+    device.tap("Overcast");
+    typeNumber(device, "txtPrecipitation", ".25");
+    typeNumber(device, "txtTemperatureHigh", "21");
+    typeNumber(device, "txtTemperatureLow", "12");
+    walk.at("AddEditWeather", "filled");
+    device.tap("btnSave");
+
+    device.tap("grpcensus");
+    walk.at("AddEditCensusCompany");
+    device.tap("CompaniesRenderer");
+    walk.at("AddEditCensusDetail");
+    typeNumber(device, "txtWorkers", "6");
+    typeNumber(device, "txtHours", "8");
+    device.tap("grpActivity");
+    device.type("txtActivity", "Formwork on level 3");
+    walk.at("AddEditCensusDetail", "updateActivity");
+    device.tap("btncontinue");
+    device.tap("grpMileston");
+    walk.at("AddEditCensusDetail", "selectMilestone");
+    device.tap("cancel");
+    walk.at("AddEditCensusDetail", "filled");
+    device.tap("btnSave");
+
+    device.tap("grpcensus");
+    device.tap("Summit Electric");
+    typeNumber(device, "txtWorkers", "4");
+    typeNumber(device, "txtHours", "7.5");
+    device.tap("grpScope");
+    walk.at("AddEditCensusDetail", "selectScope");
+    device.tap("SC-02 Fire alarm / 01");
+    device.tap("grpRating");
+    walk.at("AddEditCensusDetail", "vendorRating");
+    device.tap("4 - Very Good");
+    walk.at("AddEditCensusDetail", "vendor");
+    device.tap("btnSave");
+
+    device.tap("grpphoto");
+    walk.at("AddPhoto");
+    device.hardware.media.picture = samplePicture({1600, 1200});
+    device.tap("btnGallery");
+    device.type("txtPhotoDesc", "Formwork before the pour");
+    walk.at("AddPhoto", "preview");
+    device.tap("btnSave");
+    walk.at("ProgressReport", "entered");
+
+    device.tap("grpObservation");
+    walk.at("ProgressReportObs");
+    device.tap("Work Performed");
+    device.type("txtObservation", "Formwork of level 3 finished, rebar started.");
+    walk.at("ProgressReportObs", "addObs");
+    device.tap("save");
+    walk.at("ProgressReport", "observed");
+
+    // Luis's own card, after his colleagues'.
+    device.tap("grpCensus3");
+    walk.at("ProgressReportCensus");
+    device.tap("CensusRenderer");
+    device.wait(500ms);
+    walk.at("PrgsRprtCensusCompany");
+    device.tap("EditCensus");
+    walk.at("AddEditCensusDetail", "edit");
+    device.tap("btnCancel");
+
+    device.tap("grpObs3");
+    device.tap("Work Performed");
+    device.wait(500ms);
+    walk.at("PrgsRprtObsDetail");
+    device.tap("EditObs");
+    walk.at("PrgsRprtObsDetail", "updateObs");
+    device.tap("cancel");
+    device.back();
+    device.back();
+
+    device.tap("grpPhotos3");
+    walk.at("PrgsRprtPhotosDetail");
+    device.tap("picture");
+    walk.at("PrgsRprtPhotosDetail", "photozoom");
+    device.tap("lblClose");
+    device.tap("btn_edit");
+    walk.at("EditPhoto");
+    device.tap("btnCancel");
+    device.back();
+
+    device.tap("grpPhotos1");
+    walk.at("PrgsRprtPhotosDetail", "uploaded");
+    device.back();
+    device.tap("grpWeather1");
+    walk.at("ProgressReport", "toast-notOwn");
+
+    // Without the right to edit, the stored weather is only shown.
+    device.context().session.permissions.setGranted(Right::EditProgressReport, false);
+    device.tap("grpWeather3");
+    walk.at("AddEditWeather", "noedit");
+    device.tap("btnCancel");
+
+    device.goOffline();
+    device.tap("btnPreviousDay");
+    walk.at("ProgressReport", "noRecords");
+}
