@@ -1,6 +1,15 @@
 #include "ScreenTable.h"
 
+#include "views/contacts/MembersDetail.h"
+#include "views/contacts/TeamMembers.h"
+#include "views/documents/DocumentFrame.h"
+#include "views/documents/PlansSpecsChildGeneral.h"
+#include "views/documents/RFIChildGeneral.h"
+#include "views/documents/Schedule.h"
+#include "views/documents/SubmittalsChildGeneral.h"
 #include "views/hub/MainContainer.h"
+#include "views/profile/CompanyProfile.h"
+#include "views/profile/Profile.h"
 #include "views/punchlist/PunchList.h"
 #include "views/punchlist/PunchListChildGeneral.h"
 #include "views/punchlist/PunchListDetails.h"
@@ -46,6 +55,18 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::PunchListDetails, make<PunchListDetails>, "PunchList/PunchListDetailsView"},
     {Screen::AddPunchList, make<AddPunchList>, "PunchList/PunchFormView"},
     {Screen::EditPunchList, make<EditPunchList>, "PunchList/PunchFormView"},
+
+    {Screen::Profile, make<Profile>, "Profile/ProfileView"},
+    {Screen::CompanyProfile, make<CompanyProfile>, "Profile/CompanyProfileView"},
+    {Screen::TeamMembers, make<TeamMembers>, "Contacts/TeamMembersView"},
+    {Screen::MembersDetail, make<MembersDetail>, "Contacts/MembersDetailView"},
+    {Screen::Submittals, make<Submittals>, "Documents/DocumentFrameView"},
+    {Screen::SubmittalsChildGeneral, make<SubmittalsChildGeneral>, "Documents/SubmittalsChildGeneralView"},
+    {Screen::RFI, make<RFI>, "Documents/DocumentFrameView"},
+    {Screen::RFIChildGeneral, make<RFIChildGeneral>, "Documents/RFIChildGeneralView"},
+    {Screen::PlansSpecs, make<PlansSpecs>, "Documents/DocumentFrameView"},
+    {Screen::PlansSpecsChildGeneral, make<PlansSpecsChildGeneral>, "Documents/PlansSpecsChildGeneralView"},
+    {Screen::Schedule, make<Schedule>, "Documents/ScheduleView"},
 });
 
 ViewNavigator::Page createHubPage(Screen screen, const ViewData &data, MainContainer &hub)
