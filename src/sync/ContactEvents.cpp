@@ -7,8 +7,8 @@
 
 Row ContactEvent::toRow() const
 {
-    return {{"Company", Company},           {"LoginID", LoginID},     {"WoID", WoID},
-            {"EventType", EventType},       {"UserID", UserID},       {"Recipient", Recipient},
+    return {{"Company", Company},           {"LoginID", LoginID},        {"WoID", WoID},
+            {"EventType", EventType},       {"UserID", UserID},          {"Recipient", Recipient},
             {"OfficeNumber", OfficeNumber}, {"EventStatus", EventStatus}};
 }
 

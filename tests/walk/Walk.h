@@ -28,3 +28,4 @@ void walkSignIn(Walk &walk);
 void walkHub(Walk &walk);
 void walkWorkorders(Walk &walk);
 void walkPunchList(Walk &walk);
+void walkInfo(Walk &walk);

@@ -7,10 +7,8 @@ Q_DECLARE_METATYPE(DeviceFacts)
 namespace {
 
 const std::pair<const char *, Route> areas[] = {
-    {"signin", walkSignIn},
-    {"hub", walkHub},
-    {"workorders", walkWorkorders},
-    {"punchlist", walkPunchList},
+    {"signin", walkSignIn},       {"hub", walkHub},   {"workorders", walkWorkorders},
+    {"punchlist", walkPunchList}, {"info", walkInfo},
 };
 
 DeviceFacts sized(DeviceFacts facts, QSize size)

@@ -63,8 +63,6 @@ QtObject {
     readonly property int tileSize: 140
 
     readonly property int slideDuration: animated ? 250 : 0
-    // How long a press waits to see whether it begins a scroll, for rows that act as the finger comes down.
-    readonly property int pressDelay: 150
     // How far a finger moves sideways for a swipe.
     readonly property int swipeDistance: 96
     readonly property int fadeDuration: animated ? 120 : 0

@@ -13,7 +13,9 @@ ListPage {
         required property string section
 
         width: ListView.view.width
+        // qmllint disable unqualified
         text: grouped.longestHeading > 0 && section.length > grouped.longestHeading
               ? section.slice(0, grouped.longestHeading) + "..." : section
+        // qmllint enable unqualified
     }
 }

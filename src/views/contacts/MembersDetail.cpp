@@ -50,15 +50,11 @@ QVariantMap MembersDetail::texts() const
     const QString address = person["Address"];
     QStringList place{person["City"], person["State"], person["PostalCode"]};
     place.removeAll(QString());
-    return {{"office", person["OfficeNumber"]},
-            {"fax", person["FaxNumber"]},
-            {"mobile", person["MobileNumber"]},
-            {"email", person["EmailAddress"]},
-            {"address", address},
-            {"place", place.join(' ')}};
+    return {{"office", person["OfficeNumber"]}, {"fax", person["FaxNumber"]}, {"mobile", person["MobileNumber"]},
+            {"email", person["EmailAddress"]},  {"address", address},         {"place", place.join(' ')}};
 }
 
-ContactEvent MembersDetail::event(const QString &type, const QString &value) const
+ContactEvent MembersDetail::eventOf(const QString &type, const QString &value) const
 {
     ContactEvent event = m_person;
     event.EventType = type;
@@ -84,7 +80,7 @@ void MembersDetail::use(Action action)
         return;
     mark(row.row);
     openLink(row.link(value));
-    contactEvents::log(sync(), event(row.eventType, value), true);
+    contactEvents::log(sync(), eventOf(row.eventType, value), true);
 }
 
 void MembersDetail::useAddress()
@@ -97,8 +93,8 @@ void MembersDetail::useAddress()
         return toast(tr("It seems that you do not have internet access, Please try again later."));
 
     contactEvents::log(sync(),
-                       event("Address", person["Address"] + ' ' + person["City"] + ", " + person["State"] + ' '
-                                            + person["PostalCode"]),
+                       eventOf("Address", person["Address"] + ' ' + person["City"] + ", " + person["State"] + ' '
+                                              + person["PostalCode"]),
                        false);
     const QStringList parts{person["Address"], person["City"], person["State"], person["PostalCode"]};
     LocationProvider &location = context().platform.location;

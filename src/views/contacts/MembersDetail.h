@@ -34,7 +34,7 @@ signals:
 
 private:
     void mark(const QString &row);
-    ContactEvent event(const QString &type, const QString &value) const;
+    ContactEvent eventOf(const QString &type, const QString &value) const;
 
     ContactEvent m_person; // The fields that are taken when the screen opens.
     QString m_marked;

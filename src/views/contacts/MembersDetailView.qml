@@ -12,21 +12,24 @@ ScreenPage {
 
     view: screen
 
-    FormPage {
-        id: form
-
-        // The rows act as the finger comes down, but not when it comes down to scroll.
-        pressDelay: Theme.pressDelay
-
-        DragHandler {
-            objectName: "swipe"
+    // A row that also takes a sideways swipe, for the rows cover nearly all of the page.
+    component ContactRow: ValueRow {
+        readonly property DragHandler swipe: DragHandler {
             target: null
             yAxis.enabled: false
             onActiveChanged: {
                 if (!active && translation.x > Theme.swipeDistance)
-                    page.screen.swipeBack()
+                    page.screen.swipeBack() // qmllint disable unqualified
             }
         }
+
+        link: true
+        // The default property is the row's trailing controls, and the handler belongs to the whole row.
+        Component.onCompleted: data.push(swipe) // qmllint disable type
+    }
+
+    FormPage {
+        id: form
 
         SectionHeading {
             objectName: "lblPhone"
@@ -36,47 +39,43 @@ ScreenPage {
         Card {
             visible: page.texts.office !== "" || page.texts.fax !== "" || page.texts.mobile !== ""
 
-            ValueRow {
+            ContactRow {
                 objectName: "groupOffice"
                 visible: page.texts.office !== ""
                 caption: qsTr("Call the office")
                 value: page.texts.office
-                link: true
                 highlighted: page.screen.marked === "office"
-                onPressed: page.screen.use(MembersDetail.Office)
+                onClicked: page.screen.use(MembersDetail.Office)
 
                 Components.Phone {}
             }
-            ValueRow {
+            ContactRow {
                 objectName: "groupFax"
                 visible: page.texts.fax !== ""
                 caption: qsTr("Call the fax")
                 value: page.texts.fax
-                link: true
                 highlighted: page.screen.marked === "fax"
-                onPressed: page.screen.use(MembersDetail.Fax)
+                onClicked: page.screen.use(MembersDetail.Fax)
 
                 Components.Phone {}
             }
-            ValueRow {
+            ContactRow {
                 objectName: "MobileRect"
                 visible: page.texts.mobile !== ""
                 caption: qsTr("Call the mobile")
                 value: page.texts.mobile
-                link: true
                 highlighted: page.screen.marked === "mobile"
-                onPressed: page.screen.use(MembersDetail.MobileCall)
+                onClicked: page.screen.use(MembersDetail.MobileCall)
 
                 Components.Phone {}
             }
-            ValueRow {
+            ContactRow {
                 objectName: "MsjRect"
                 visible: page.texts.mobile !== ""
                 caption: qsTr("Send a text message")
                 value: page.texts.mobile
-                link: true
                 highlighted: page.screen.marked === "message"
-                onPressed: page.screen.use(MembersDetail.TextMessage)
+                onClicked: page.screen.use(MembersDetail.TextMessage)
 
                 Components.Mail {}
             }
@@ -90,14 +89,13 @@ ScreenPage {
         Card {
             visible: page.texts.email !== ""
 
-            ValueRow {
+            ContactRow {
                 objectName: "groupEmail"
                 caption: qsTr("Write an e-mail")
                 value: page.texts.email
                 maximumLines: 2
-                link: true
                 highlighted: page.screen.marked === "email"
-                onPressed: page.screen.use(MembersDetail.Email)
+                onClicked: page.screen.use(MembersDetail.Email)
 
                 Components.Mail {}
             }
@@ -111,14 +109,13 @@ ScreenPage {
         Card {
             visible: page.texts.address !== ""
 
-            ValueRow {
+            ContactRow {
                 objectName: "groupAddress"
                 caption: qsTr("Directions to")
                 value: page.texts.address + (page.texts.place !== "" ? "\n" + page.texts.place : "")
                 maximumLines: 4
-                link: true
                 highlighted: page.screen.marked === "address"
-                onPressed: page.screen.useAddress()
+                onClicked: page.screen.useAddress()
 
                 Components.Point {}
             }

@@ -15,9 +15,8 @@ constexpr std::array writingOrder{"ServiceProvider", "Customer", "Other", "Vendo
 
 Download team(const Scope &scope)
 {
-    Download download{files::teamServiceProviders.in(scope), [scope](ServTarnwell &service) {
-                          return service.WoTeam(scope.workorderId, scope.companyLogin);
-                      }};
+    Download download{files::teamServiceProviders.in(scope),
+                      [scope](ServTarnwell &service) { return service.WoTeam(scope.workorderId, scope.companyLogin); }};
     download.prepare = [scope](LocalXMLOperations &) -> Download::Writer {
         return [scope](Change &change, const Rows &reply) {
             for (const char *type : writingOrder) {

@@ -29,8 +29,8 @@ bool isPlansHeading(const Row &row)
 
 QString plansHeading(const Row &heading)
 {
-    const QString start = heading["WorkorderMod"] != "00" ? "Potential Change " + heading["WorkorderMod"]
-                                                           : heading["WorkorderID"];
+    const QString start =
+        heading["WorkorderMod"] != "00" ? "Potential Change " + heading["WorkorderMod"] : heading["WorkorderID"];
     return start + " - " + heading["ProjectTitle"];
 }
 

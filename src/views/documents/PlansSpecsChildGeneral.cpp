@@ -4,18 +4,16 @@
 #include "services/Links.h"
 
 PlansSpecsChildGeneral::PlansSpecsChildGeneral(MainContainer &hub, const ViewData &data)
-    : DocumentList(hub, data, "PlansSpecs",
-                   {{"isHeading", documents::isPlansHeading},
-                    {"line",
-                     [](const Row &row) {
-                         return documents::isPlansHeading(row) ? documents::plansHeading(row)
-                                                               : documents::specTitle(row);
-                     }},
-                    {"detail",
-                     [](const Row &row) {
-                         return documents::isPlansHeading(row) ? QString() : documents::specDetail(row);
-                     }},
-                    {"hasDocument", [](const Row &row) { return !row["FileName"].isEmpty(); }}})
+    : DocumentList(
+        hub, data, "PlansSpecs",
+        {{"isHeading", documents::isPlansHeading},
+         {"line",
+          [](const Row &row) {
+              return documents::isPlansHeading(row) ? documents::plansHeading(row) : documents::specTitle(row);
+          }},
+         {"detail",
+          [](const Row &row) { return documents::isPlansHeading(row) ? QString() : documents::specDetail(row); }},
+         {"hasDocument", [](const Row &row) { return !row["FileName"].isEmpty(); }}})
 {
 }
 

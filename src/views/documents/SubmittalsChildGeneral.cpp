@@ -4,19 +4,20 @@
 #include "services/Links.h"
 
 SubmittalsChildGeneral::SubmittalsChildGeneral(MainContainer &hub, const ViewData &data)
-    : DocumentList(hub, data, "Submittals",
-                   {{"heading", documents::submittalHeading},
-                    {"subject", "Subject"},
-                    {"status", "DelTransReturnedStatus"},
-                    {"hasDocument",
-                     [](const Row &row) { return !documents::submittalDocument(row).fileName.isEmpty(); }}})
+    : DocumentList(
+        hub, data, "Submittals",
+        {{"heading", documents::submittalHeading},
+         {"subject", "Subject"},
+         {"status", "DelTransReturnedStatus"},
+         {"hasDocument", [](const Row &row) { return !documents::submittalDocument(row).fileName.isEmpty(); }}})
 {
 }
 
 Download SubmittalsChildGeneral::download() const
 {
-    return {files::submittals.in(scope()),
-            [scope = scope()](ServTarnwell &service) { return service.getSubmittals(scope.companyLogin, scope.workorderId); }};
+    return {files::submittals.in(scope()), [scope = scope()](ServTarnwell &service) {
+                return service.getSubmittals(scope.companyLogin, scope.workorderId);
+            }};
 }
 
 Rows SubmittalsChildGeneral::arranged(const Rows &rows) const

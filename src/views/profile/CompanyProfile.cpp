@@ -13,9 +13,10 @@ QVariant titleOf(const Row &contact)
 
 CompanyProfile::CompanyProfile(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, data)
-    , m_contacts(new RowListModel({{"contactName", [](const Row &contact) { return contact["FirstName"] + ' ' + contact["LastName"]; }},
-                                   {"position", titleOf}},
-                                  this))
+    , m_contacts(new RowListModel(
+          {{"contactName", [](const Row &contact) { return contact["FirstName"] + ' ' + contact["LastName"]; }},
+           {"position", titleOf}},
+          this))
 {
 }
 
