@@ -48,7 +48,7 @@ QVariantMap MembersDetail::texts() const
 {
     const ViewData &person = data();
     const QString address = person["Address"];
-    QStringList place{person["City"], person["State"], person["PostalCode"]};
+    QStringList place{person["City"], (person["State"] + ' ' + person["PostalCode"]).trimmed()};
     place.removeAll(QString());
     return {{"office", person["OfficeNumber"]}, {"fax", person["FaxNumber"]}, {"mobile", person["MobileNumber"]},
             {"email", person["EmailAddress"]},  {"address", address},         {"place", place.join(' ')}};
