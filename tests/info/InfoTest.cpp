@@ -458,6 +458,26 @@ private slots:
                                        "200 text/html", "200 application/pdf"}));
     }
 
+    void aFailedDownloadSaysSoAndKeepsWhatIsStored()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        office.misbehave("GetProfileWo", Mishap::Http500);
+        device.tap("imgProfile");
+        QVERIFY(device.sees("loadFailed"));
+        device.back();
+
+        device.tap("imgSubmittals");
+        QVERIFY(device.sees("Light fixtures"));
+        office.misbehave("getSubmittals", Mishap::SoapFault);
+        device.takeToasts();
+        device.refresh();
+        QVERIFY(device.sees("Light fixtures"));
+        QCOMPARE(device.takeToasts(), {"The data could not be fetched. This is the copy on this device."});
+        QCOMPARE(device.rows(files::submittals).size(), 4);
+    }
+
     void aLateReplyIsKeptWithItsWorkorder()
     {
         Office office;

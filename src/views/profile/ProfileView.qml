@@ -49,7 +49,7 @@ ScreenPage {
             visible: !page.screen.hasRecord
             kind: StatusPanel.Empty
             title: qsTr("There is no profile of this work order on this device")
-            text: qsTr("It is fetched the next time this screen opens online.")
+            text: qsTr("Refresh while online to fetch it.")
             color: "transparent"
         }
     }
