@@ -113,6 +113,34 @@ private slots:
         QCOMPARE(callsOf(office, "GetProfileWo") + callsOf(office, "getSchedule"), 0);
     }
 
+    void anEmptyReplyIsKeptAsAnEmptyFile()
+    {
+        Office office;
+        office.replyWithRows("GetProfileWo", {});
+        office.replyWithRows("getSchedule", {});
+        office.replyWithRows("WoTeam", {});
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProfile");
+        QVERIFY(device.sees("noProfile"));
+        device.back();
+        device.tap("imgSchedule");
+        QVERIFY(device.sees("There are no record on File!"));
+        device.back();
+        device.tap("imgContacts");
+        device.tap("btnSP");
+        QVERIFY(device.sees("lblNoRecordsSP"));
+        for (const DataFile &file :
+             {files::woprofile, files::schedule, files::teamServiceProviders, files::teamVendors})
+            QVERIFY2(device.has(file) && device.rows(file).isEmpty(), file.name);
+
+        device.back();
+        device.tap("imgProfile");
+        device.back();
+        device.tap("imgSchedule");
+        QCOMPARE(callsOf(office, "GetProfileWo") + callsOf(office, "getSchedule"), 2);
+    }
+
     void theTeamIsSplitIntoItsFiles()
     {
         Office office;
