@@ -13,7 +13,6 @@ PageBase {
     property alias panels: overlay.data
     property alias spacing: column.spacing
     property real maximumWidth: Theme.formWidth
-    property alias pressDelay: scroller.pressDelay
     // Whether content that is shorter than the page stands in its middle.
     property bool centered
     readonly property Item focusedItem: Window.activeFocusItem
