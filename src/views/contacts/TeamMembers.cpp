@@ -1,11 +1,14 @@
 #include "TeamMembers.h"
 
 const std::array<TeamMembers::Group, 5> TeamMembers::groups{{
-    {"ServiceProvider", files::teamServiceProviders, Right::ShowServiceProviders, "SP", "SP"},
-    {"Customer", files::teamCustomers, Right::ShowCustomers, "C", "Customer"},
-    {"ThirdParty", files::teamThirdParties, Right::ShowThirdParty, "T", "ThirdParty"},
-    {"Other", files::teamOthers, Right::ShowOthers, "O", "Other"},
-    {"Vendor", files::teamVendors, Right::ShowVendors, "V", "Vendor"},
+    {"ServiceProvider", files::teamServiceProviders, Right::ShowServiceProviders,
+     QT_TRANSLATE_NOOP("TeamMembers", "Service Providers"), "SP", "SP"},
+    {"Customer", files::teamCustomers, Right::ShowCustomers, QT_TRANSLATE_NOOP("TeamMembers", "Customers"), "C",
+     "Customer"},
+    {"ThirdParty", files::teamThirdParties, Right::ShowThirdParty, QT_TRANSLATE_NOOP("TeamMembers", "Third Parties"),
+     "T", "ThirdParty"},
+    {"Other", files::teamOthers, Right::ShowOthers, QT_TRANSLATE_NOOP("TeamMembers", "Others"), "O", "Other"},
+    {"Vendor", files::teamVendors, Right::ShowVendors, QT_TRANSLATE_NOOP("TeamMembers", "Vendors"), "V", "Vendor"},
 }};
 
 namespace {
@@ -34,22 +37,6 @@ Download team(const Scope &scope)
         };
     };
     return download;
-}
-
-QString captionOf(int group)
-{
-    switch (group) {
-    case 0:
-        return TeamMembers::tr("Service Providers");
-    case 1:
-        return TeamMembers::tr("Customers");
-    case 2:
-        return TeamMembers::tr("Third Parties");
-    case 3:
-        return TeamMembers::tr("Others");
-    default:
-        return TeamMembers::tr("Vendors");
-    }
 }
 
 } // namespace
@@ -112,7 +99,7 @@ void TeamMembers::layOut()
         const QString group = QString::number(index);
         lines.append({{"kind", "group"},
                       {"group", group},
-                      {"caption", captionOf(index)},
+                      {"caption", tr(groups[index].caption)},
                       {"opened", section.open ? "true" : "false"},
                       {"tag", groups[index].tag}});
         if (!section.open)

@@ -21,6 +21,7 @@ public:
         const char *type; // TeamMemberType of the rows, letter case included.
         DataFile file;
         Right right;
+        const char *caption;
         const char *tag; // Ends the names of the group's controls.
         const char *listTag;
     };
