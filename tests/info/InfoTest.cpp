@@ -5,6 +5,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 namespace {
@@ -333,6 +334,25 @@ private slots:
         QVERIFY(device.hardware.launcher.links.isEmpty());
         QCOMPARE(callsOf(office, "InsertMobileEvents"), 0);
         QCOMPARE(device.hub()->header()->property("firstLine").toString(), "Helen Marsh");
+    }
+
+    void aRowActsOnceAFingerRestsOnIt()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        openMember(device, "btnCustomer", "Helen Marsh");
+        QQuickItem *row = device.find("groupOffice");
+        const QPoint middle = row->mapToScene({row->width() / 2, row->height() / 2}).toPoint();
+
+        QTest::mousePress(device.window(), Qt::LeftButton, {}, middle);
+        QVERIFY(device.hardware.launcher.links.isEmpty());
+        device.wait(200ms);
+        QCOMPARE(device.hardware.launcher.links, {"tel:303-555-0160"});
+        QTest::mouseRelease(device.window(), Qt::LeftButton, {}, middle);
+        device.settle();
+        QCOMPARE(device.hardware.launcher.links.size(), 1);
+        QCOMPARE(callsOf(office, "InsertMobileEvents"), 1);
     }
 
     void aCompanyShowsItsProfileAndContacts()

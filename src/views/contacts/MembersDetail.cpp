@@ -6,6 +6,9 @@
 
 namespace {
 
+// Long enough for a scroll or a swipe to have begun.
+constexpr std::chrono::milliseconds restToAct{150};
+
 struct ActionRow
 {
     const char *row;
@@ -72,8 +75,36 @@ void MembersDetail::mark(const QString &row)
     });
 }
 
+void MembersDetail::press(Action action)
+{
+    m_pressed = action;
+    const int press = ++m_presses;
+    after(restToAct, [this, press] {
+        if (press == m_presses)
+            release();
+    });
+}
+
+void MembersDetail::release()
+{
+    const std::optional<Action> pressed = std::exchange(m_pressed, std::nullopt);
+    ++m_presses;
+    if (pressed == Address)
+        useAddress();
+    else if (pressed)
+        use(*pressed);
+}
+
+void MembersDetail::cancel()
+{
+    m_pressed.reset();
+    ++m_presses;
+}
+
 void MembersDetail::use(Action action)
 {
+    if (action == Address)
+        return useAddress();
     const ActionRow &row = actionRows[action];
     const QString value = data()[row.key];
     if (value.isEmpty())

@@ -15,7 +15,7 @@ class MembersDetail : public ModuleView
     Q_PROPERTY(QString marked MEMBER m_marked NOTIFY markedChanged)
 
 public:
-    enum Action { Office, Fax, MobileCall, TextMessage, Email };
+    enum Action { Office, Fax, MobileCall, TextMessage, Email, Address };
     Q_ENUM(Action)
 
     MembersDetail(MainContainer &hub, const ViewData &data);
@@ -25,17 +25,24 @@ public:
     QVariantMap texts() const;
 
 public slots:
-    void use(MembersDetail::Action action);
-    void useAddress();
+    // A row acts as the finger comes down, once it is clear that the finger is not scrolling or swiping: when it is
+    // lifted, or has rested for a moment. A cancelled press does nothing.
+    void press(MembersDetail::Action action);
+    void release();
+    void cancel();
     void swipeBack();
 
 signals:
     void markedChanged();
 
 private:
+    void use(Action action);
+    void useAddress();
     void mark(const QString &row);
     ContactEvent eventOf(const QString &type, const QString &value) const;
 
     ContactEvent m_person; // The fields that are taken when the screen opens.
+    std::optional<Action> m_pressed;
+    int m_presses = 0;
     QString m_marked;
 };

@@ -24,6 +24,8 @@ ScreenPage {
         }
 
         link: true
+        onReleased: page.screen.release() // qmllint disable unqualified
+        onCanceled: page.screen.cancel() // qmllint disable unqualified
         // The default property is the row's trailing controls, and the handler belongs to the whole row.
         Component.onCompleted: data.push(swipe) // qmllint disable type
     }
@@ -45,7 +47,7 @@ ScreenPage {
                 caption: qsTr("Call the office")
                 value: page.texts.office
                 highlighted: page.screen.marked === "office"
-                onClicked: page.screen.use(MembersDetail.Office)
+                onPressed: page.screen.press(MembersDetail.Office)
 
                 Components.Phone {}
             }
@@ -55,7 +57,7 @@ ScreenPage {
                 caption: qsTr("Call the fax")
                 value: page.texts.fax
                 highlighted: page.screen.marked === "fax"
-                onClicked: page.screen.use(MembersDetail.Fax)
+                onPressed: page.screen.press(MembersDetail.Fax)
 
                 Components.Phone {}
             }
@@ -65,7 +67,7 @@ ScreenPage {
                 caption: qsTr("Call the mobile")
                 value: page.texts.mobile
                 highlighted: page.screen.marked === "mobile"
-                onClicked: page.screen.use(MembersDetail.MobileCall)
+                onPressed: page.screen.press(MembersDetail.MobileCall)
 
                 Components.Phone {}
             }
@@ -75,7 +77,7 @@ ScreenPage {
                 caption: qsTr("Send a text message")
                 value: page.texts.mobile
                 highlighted: page.screen.marked === "message"
-                onClicked: page.screen.use(MembersDetail.TextMessage)
+                onPressed: page.screen.press(MembersDetail.TextMessage)
 
                 Components.Mail {}
             }
@@ -95,7 +97,7 @@ ScreenPage {
                 value: page.texts.email
                 maximumLines: 2
                 highlighted: page.screen.marked === "email"
-                onClicked: page.screen.use(MembersDetail.Email)
+                onPressed: page.screen.press(MembersDetail.Email)
 
                 Components.Mail {}
             }
@@ -115,7 +117,7 @@ ScreenPage {
                 value: page.texts.address + (page.texts.place !== "" ? "\n" + page.texts.place : "")
                 maximumLines: 4
                 highlighted: page.screen.marked === "address"
-                onClicked: page.screen.useAddress()
+                onPressed: page.screen.press(MembersDetail.Address)
 
                 Components.Point {}
             }
