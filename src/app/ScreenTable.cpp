@@ -1,9 +1,18 @@
 #include "ScreenTable.h"
 
+#include "views/contacts/MembersDetail.h"
+#include "views/contacts/TeamMembers.h"
+#include "views/documents/DocumentFrame.h"
+#include "views/documents/PlansSpecsChildGeneral.h"
+#include "views/documents/RFIChildGeneral.h"
+#include "views/documents/Schedule.h"
+#include "views/documents/SubmittalsChildGeneral.h"
 #include "views/expenses/Expenses.h"
 #include "views/expenses/ExpensesChildGeneral.h"
 #include "views/expenses/mainteiners/AddEditExpenses.h"
 #include "views/hub/MainContainer.h"
+#include "views/profile/CompanyProfile.h"
+#include "views/profile/Profile.h"
 #include "views/progress/PrgsRprtPhotosDetail.h"
 #include "views/progress/ProgressChildGeneral.h"
 #include "views/progress/ProgressReport.h"
@@ -73,9 +82,22 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::AddEditCensusDetail, make<AddEditCensusDetail>, "Progress/AddEditCensusDetailView"},
     {Screen::AddPhoto, make<AddPhoto>, "Progress/AddPhotoView"},
     {Screen::EditPhoto, make<EditPhoto>, "Progress/EditPhotoView"},
+
     {Screen::Expenses, make<Expenses>, "Expenses/ExpensesView"},
     {Screen::ExpensesChildGeneral, make<ExpensesChildGeneral>, "Expenses/ExpensesChildGeneralView"},
     {Screen::AddEditExpenses, make<AddEditExpenses>, "Expenses/AddEditExpensesView"},
+
+    {Screen::Profile, make<Profile>, "Profile/ProfileView"},
+    {Screen::CompanyProfile, make<CompanyProfile>, "Profile/CompanyProfileView"},
+    {Screen::TeamMembers, make<TeamMembers>, "Contacts/TeamMembersView"},
+    {Screen::MembersDetail, make<MembersDetail>, "Contacts/MembersDetailView"},
+    {Screen::Submittals, make<Submittals>, "Documents/DocumentFrameView"},
+    {Screen::SubmittalsChildGeneral, make<SubmittalsChildGeneral>, "Documents/SubmittalsChildGeneralView"},
+    {Screen::RFI, make<RFI>, "Documents/DocumentFrameView"},
+    {Screen::RFIChildGeneral, make<RFIChildGeneral>, "Documents/RFIChildGeneralView"},
+    {Screen::PlansSpecs, make<PlansSpecs>, "Documents/DocumentFrameView"},
+    {Screen::PlansSpecsChildGeneral, make<PlansSpecsChildGeneral>, "Documents/PlansSpecsChildGeneralView"},
+    {Screen::Schedule, make<Schedule>, "Documents/ScheduleView"},
 });
 
 ViewNavigator::Page createHubPage(Screen screen, const ViewData &data, MainContainer &hub)

@@ -53,9 +53,13 @@ enum class Screen {
     Profile,
     CompanyProfile,
     TeamMembers,
+    MembersDetail,
     RFI,
+    RFIChildGeneral, // inner
     Submittals,
+    SubmittalsChildGeneral, // inner
     PlansSpecs,
+    PlansSpecsChildGeneral, // inner
     Schedule,
 };
 Q_ENUM_NS(Screen)

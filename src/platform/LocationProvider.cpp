@@ -6,6 +6,11 @@ namespace {
 constexpr int patienceMs = 5000;
 }
 
+bool SystemLocationProvider::isAvailable() const
+{
+    return !QGeoPositionInfoSource::availableSources().isEmpty();
+}
+
 void SystemLocationProvider::locate(QObject *receiver, Handler handler)
 {
     QGeoPositionInfoSource *source = QGeoPositionInfoSource::createDefaultSource(receiver);

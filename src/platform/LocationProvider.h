@@ -18,6 +18,9 @@ public:
 
     virtual ~LocationProvider() = default;
 
+    // Whether the device has a way to tell its position at all.
+    virtual bool isAvailable() const { return true; }
+
     // Reports once: where the device is, or nothing when it cannot tell.
     virtual void locate(QObject *receiver, Handler handler) = 0;
 };
@@ -25,5 +28,6 @@ public:
 class SystemLocationProvider final : public LocationProvider
 {
 public:
+    bool isAvailable() const override;
     void locate(QObject *receiver, Handler handler) override;
 };

@@ -21,4 +21,30 @@ QUrl upload(const Addresses &addresses, const QString &companyLogin, const QStri
 QUrl attachment(const Addresses &addresses, const QString &companyLogin, const QString &folder,
                 const QString &fileName);
 
+// Links handed to the device. Each is invalid, and opens nothing, when its value is empty.
+QUrl telephone(const QString &number);
+QUrl textMessage(const QString &number);
+QUrl email(const QString &address);
+// A company's own web page: http and https only, a bare host name as http. Invalid for anything else.
+QUrl webPage(const QString &text);
+
+// The web map's search for an address, its parts joined by ",", and its directions there from a position.
+QUrl mapSearch(const Addresses &addresses, const QStringList &addressParts);
+QUrl mapDirections(const Addresses &addresses, double latitude, double longitude, const QStringList &addressParts);
+
+// A document of the work order on the service site, under the company's uploads. The company login goes in as given.
+QUrl document(const Addresses &addresses, const QString &companyLogin, const QString &folder, const QString &fileName);
+
+struct RfiReport
+{
+    QString workorderId;
+    QString companyLogin;
+    QString dialogId;
+    QString dialogStatus;
+    QString uniqueDialogId;
+    QString dialogDocumentId;
+};
+// The report page of an RFI.
+QUrl rfiReport(const Addresses &addresses, const RfiReport &rfi);
+
 } // namespace links

@@ -65,7 +65,17 @@ void TestMedia::acquire(Kind, QObject *receiver, Handler handler)
 
 void TestLocation::locate(QObject *receiver, Handler handler)
 {
+    if (holding)
+        return m_waiting.append({receiver, std::move(handler)});
     later(receiver, [this, handler] { handler(position); });
+}
+
+void TestLocation::report()
+{
+    for (const auto &[receiver, handler] : std::exchange(m_waiting, {})) {
+        if (receiver)
+            handler(position);
+    }
 }
 
 TestPlatform::TestPlatform(Clock &clock, const DeviceFacts &facts)

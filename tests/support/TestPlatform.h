@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -57,8 +58,18 @@ class TestLocation final : public LocationProvider
 {
 public:
     std::optional<Position> position;
+    bool available = true;
+    // Requests wait for report() instead of being answered at once.
+    bool holding = false;
 
+    bool isAvailable() const override { return available; }
     void locate(QObject *receiver, Handler handler) override;
+    // Answers the waiting requests whose receivers are still there.
+    void report();
+    qsizetype waiting() const { return m_waiting.size(); }
+
+private:
+    QList<std::pair<QPointer<QObject>, Handler>> m_waiting;
 };
 
 // A device's facilities and its data folder. They outlast any number of restarts of the application.

@@ -29,4 +29,5 @@ void walkHub(Walk &walk);
 void walkWorkorders(Walk &walk);
 void walkPunchList(Walk &walk);
 void walkExpenses(Walk &walk);
+void walkInfo(Walk &walk);
 void walkReport(Walk &walk);

@@ -14,6 +14,7 @@ const std::pair<const char *, Route> areas[] = {
     {"punchlist", walkPunchList},
     {"report", walkReport},
     {"expenses", walkExpenses},
+    {"info", walkInfo},
 };
 // clang-format on
 

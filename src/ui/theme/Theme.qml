@@ -63,6 +63,8 @@ QtObject {
     readonly property int tileSize: 140
 
     readonly property int slideDuration: animated ? 250 : 0
+    // How far a finger moves sideways for a swipe.
+    readonly property int swipeDistance: 96
     readonly property int fadeDuration: animated ? 120 : 0
 
     readonly property list<FontLoader> fonts: [

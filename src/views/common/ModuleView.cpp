@@ -1,5 +1,7 @@
 #include "ModuleView.h"
 
+#include <QUrl>
+
 ModuleView::ModuleView(MainContainer &hub, ViewData data, const QString &initialState)
     : AppView(hub.context(), initialState)
     , m_hub(hub)
@@ -69,6 +71,12 @@ void ModuleView::loadOrExplain(const Download &download, bool forced, std::funct
         else
             show(list.rows);
     });
+}
+
+void ModuleView::openLink(const QUrl &link) const
+{
+    if (link.isValid() && !link.isEmpty())
+        context().platform.launcher.open(link);
 }
 
 void ModuleView::showLoadFailure()

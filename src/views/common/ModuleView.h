@@ -60,6 +60,9 @@ public:
     // failed cover. So `show` runs only when there is something to show.
     void loadOrExplain(const Download &download, bool forced, std::function<void(const Rows &)> show);
 
+    // Hands a link to the device; an invalid one opens nothing.
+    void openLink(const QUrl &link) const;
+
     // Both also give the refresh button back.
     void showLoadFailure();
     void showNoNetwork();

@@ -1,0 +1,134 @@
+import QtQuick
+import Tarnwell.Common
+import Tarnwell.Components as Components
+import Tarnwell.Contacts
+import Tarnwell.Ui
+
+ScreenPage {
+    id: page
+
+    required property MembersDetail screen
+    readonly property var texts: screen.texts
+
+    view: screen
+
+    // A row that also takes a sideways swipe, for the rows cover nearly all of the page.
+    component ContactRow: ValueRow {
+        readonly property DragHandler swipe: DragHandler {
+            target: null
+            yAxis.enabled: false
+            onActiveChanged: {
+                if (!active && translation.x > Theme.swipeDistance)
+                    page.screen.swipeBack() // qmllint disable unqualified
+            }
+        }
+
+        link: true
+        onReleased: page.screen.release() // qmllint disable unqualified
+        onCanceled: page.screen.cancel() // qmllint disable unqualified
+        // The default property is the row's trailing controls, and the handler belongs to the whole row.
+        Component.onCompleted: data.push(swipe) // qmllint disable type
+    }
+
+    FormPage {
+        id: form
+
+        SectionHeading {
+            objectName: "lblPhone"
+            visible: page.texts.office !== "" || page.texts.fax !== "" || page.texts.mobile !== ""
+            text: qsTr("Telephone")
+        }
+        Card {
+            visible: page.texts.office !== "" || page.texts.fax !== "" || page.texts.mobile !== ""
+
+            ContactRow {
+                objectName: "groupOffice"
+                visible: page.texts.office !== ""
+                caption: qsTr("Call the office")
+                value: page.texts.office
+                highlighted: page.screen.marked === "office"
+                onPressed: page.screen.press(MembersDetail.Office)
+
+                Components.Phone {}
+            }
+            ContactRow {
+                objectName: "groupFax"
+                visible: page.texts.fax !== ""
+                caption: qsTr("Call the fax")
+                value: page.texts.fax
+                highlighted: page.screen.marked === "fax"
+                onPressed: page.screen.press(MembersDetail.Fax)
+
+                Components.Phone {}
+            }
+            ContactRow {
+                objectName: "MobileRect"
+                visible: page.texts.mobile !== ""
+                caption: qsTr("Call the mobile")
+                value: page.texts.mobile
+                highlighted: page.screen.marked === "mobile"
+                onPressed: page.screen.press(MembersDetail.MobileCall)
+
+                Components.Phone {}
+            }
+            ContactRow {
+                objectName: "MsjRect"
+                visible: page.texts.mobile !== ""
+                caption: qsTr("Send a text message")
+                value: page.texts.mobile
+                highlighted: page.screen.marked === "message"
+                onPressed: page.screen.press(MembersDetail.TextMessage)
+
+                Components.Mail {}
+            }
+        }
+
+        SectionHeading {
+            objectName: "lblEmail"
+            visible: page.texts.email !== ""
+            text: qsTr("E-mail")
+        }
+        Card {
+            visible: page.texts.email !== ""
+
+            ContactRow {
+                objectName: "groupEmail"
+                caption: qsTr("Write an e-mail")
+                value: page.texts.email
+                maximumLines: 2
+                highlighted: page.screen.marked === "email"
+                onPressed: page.screen.press(MembersDetail.Email)
+
+                Components.Mail {}
+            }
+        }
+
+        SectionHeading {
+            objectName: "lblAddress"
+            visible: page.texts.address !== ""
+            text: qsTr("Address")
+        }
+        Card {
+            visible: page.texts.address !== ""
+
+            ContactRow {
+                objectName: "groupAddress"
+                caption: qsTr("Directions to")
+                value: page.texts.address + (page.texts.place !== "" ? "\n" + page.texts.place : "")
+                maximumLines: 4
+                highlighted: page.screen.marked === "address"
+                onPressed: page.screen.press(MembersDetail.Address)
+
+                Components.Point {}
+            }
+        }
+
+        StatusPanel {
+            visible: page.texts.office === "" && page.texts.fax === "" && page.texts.mobile === ""
+                     && page.texts.email === "" && page.texts.address === ""
+            kind: StatusPanel.Empty
+            title: qsTr("There is no way to reach this person")
+            color: "transparent"
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#include "DocumentList.h"
+
+DocumentList::DocumentList(MainContainer &hub, const ViewData &data, const QString &name, const Shape &shape)
+    : ModuleView(hub, data, "loading" + name)
+    , m_rows(new RowListModel(shape, this))
+    , m_name(name)
+{
+}
+
+void DocumentList::open()
+{
+    const Download list = download();
+    const bool forced = workorder().Refresh;
+    if (isOnline()) {
+        // Asked once: a refresh that could not be sent stays asked for until the module menu is shown again.
+        if (forced || !list.isStored(store()))
+            workorder().Refresh = false;
+        hub().refresh()->showSync();
+    }
+    loadOrExplain(list, forced, [this](const Rows &rows) {
+        m_source = rows;
+        m_rows->setRows(arranged(rows));
+        setState(m_name);
+        hub().refresh()->endRefresh();
+    });
+}

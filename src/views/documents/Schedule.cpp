@@ -1,0 +1,43 @@
+#include "Schedule.h"
+
+#include "services/Links.h"
+
+void Schedule::open()
+{
+    hub().header()->headerWoGeneral();
+    introduce(Screen::Schedule, tr("Schedule Information"), Screen::MenuWorkorder);
+    if (isOnline())
+        hub().refresh()->showSync();
+
+    const Download schedule{files::schedule.in(scope()), [scope = scope()](ServTarnwell &service) {
+                                return service.getSchedule(scope.companyLogin, scope.workorderId);
+                            }};
+    load(schedule, data().zyncData, [this](const LoadedList &list) {
+        if (list.end == LoadedList::Failed && !list.onDevice)
+            return showLoadFailure();
+        // Offline, whatever is on the device is shown, if anything.
+        showView(list.rows);
+    });
+}
+
+void Schedule::showView(const Rows &rows)
+{
+    hub().refresh()->endRefresh();
+    m_record = rows.value(0);
+    setState("schedule");
+    emit changed();
+}
+
+QVariantMap Schedule::texts() const
+{
+    return {{"name", m_record["ScheduleName"]},
+            {"date", formats().shortDate(m_record["ScheduleDate"])},
+            {"description", m_record["ScheduleDescription"]}};
+}
+
+void Schedule::showattachment() const
+{
+    // Opened online or not: the browser tells whether the document can be reached.
+    if (hasAttachment())
+        openLink(links::document(user(), user().CompanyLogin, m_record["UploadsFolder"], m_record["Attachment"]));
+}

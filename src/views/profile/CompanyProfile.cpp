@@ -1,0 +1,108 @@
+#include "CompanyProfile.h"
+
+#include "services/Links.h"
+
+namespace {
+
+QVariant titleOf(const Row &contact)
+{
+    return contact["Title"].isEmpty() ? QString() : '(' + contact["Title"] + ')';
+}
+
+} // namespace
+
+CompanyProfile::CompanyProfile(MainContainer &hub, const ViewData &data)
+    : ModuleView(hub, data)
+    , m_contacts(new RowListModel(
+          {{"contactName", [](const Row &contact) { return contact["FirstName"] + ' ' + contact["LastName"]; }},
+           {"position", titleOf}},
+          this))
+{
+}
+
+void CompanyProfile::open()
+{
+    hub().header()->headerCompanyGeneral();
+    introduce(Screen::CompanyProfile, tr("Company Profile"), Screen::Favorites);
+    if (!isOnline())
+        return showNoNetwork();
+    hub().refresh()->showSync();
+
+    const GlobalCompanyDetail &company = session().company;
+    await(service().GetCompanyProfile(user().CompanyLogin, company.EntityID), [this](const Reply &profile) {
+        if (profile.failed())
+            return showLoadFailure();
+        await(service().GetCompanycontacts(user().CompanyLogin, session().company.EntityID),
+              [this, profile = profile.rows](const Reply &contacts) {
+                  if (contacts.failed())
+                      return showLoadFailure();
+                  showView(profile, contacts.rows);
+              });
+    });
+}
+
+void CompanyProfile::showView(const Rows &profile, const Rows &contacts)
+{
+    m_contacts->setRows(contacts);
+    m_profile = isOnline() ? profile.value(0) : Row();
+    setState("Profile");
+    hub().refresh()->endRefresh();
+    emit changed();
+}
+
+QVariantMap CompanyProfile::texts() const
+{
+    const Row &row = m_profile;
+    if (row.isEmpty())
+        return {};
+    return {{"phone", row["PhoneNumber"]},
+            {"fax", row["FaxNumber"]},
+            {"webPage", row["EntityWebPage"]},
+            {"address", row["Address"] + ',' + row["City"] + ", " + row["StateOrProvince"] + ' ' + row["ZipCode"]}};
+}
+
+void CompanyProfile::callPhone() const
+{
+    openLink(links::telephone(m_profile["PhoneNumber"]));
+}
+
+void CompanyProfile::callFax() const
+{
+    openLink(links::telephone(m_profile["FaxNumber"]));
+}
+
+void CompanyProfile::openWebPage() const
+{
+    openLink(links::webPage(m_profile["EntityWebPage"]));
+}
+
+void CompanyProfile::openLocation()
+{
+    if (!isOnline())
+        return toast(tr("It seems that you do not have internet access, Please try again later."));
+    const Row &row = m_profile;
+    openLink(links::mapSearch(user(), {row["Address"], row["City"], row["StateOrProvince"], row["ZipCode"]}));
+}
+
+void CompanyProfile::openContact(int index)
+{
+    const Row contact = m_contacts->at(index);
+    if (contact.isEmpty())
+        return;
+
+    GlobalWorkorderDetail &selected = workorder();
+    selected.FirstNameSelected = contact["FirstName"];
+    selected.LastNameSelected = contact["LastName"];
+    selected.PositionEntitySelected = contact["Title"];
+    hub().header()->changeHeaderDetails();
+
+    // A contact's telephone is offered as the mobile number; its own mobile field and any office or address are not.
+    hub().push(Screen::MembersDetail, {.values = {{"ContactUserID", contact["UserID"]},
+                                                  {"FirstName", contact["FirstName"]},
+                                                  {"LastName", contact["LastName"]},
+                                                  {"EmailAddress", contact["EmailAddress"]},
+                                                  {"MobileNumber", contact["PhoneNumber"]},
+                                                  {"FaxNumber", contact["FaxNumber"]},
+                                                  {"PositionEntity", contact["Title"]},
+                                                  {"PageTitle", tr("Company Contact Details")}}});
+}

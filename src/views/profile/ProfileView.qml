@@ -1,0 +1,56 @@
+import QtQuick
+import Tarnwell.Common
+import Tarnwell.Profile
+import Tarnwell.Ui
+
+ScreenPage {
+    id: page
+
+    required property Profile screen
+    readonly property var texts: screen.texts
+
+    view: screen
+
+    FormPage {
+        Card {
+            visible: page.screen.hasRecord
+
+            ValueRow { objectName: "lblCustomer"; caption: qsTr("Customer"); value: page.texts.customer ?? ""; maximumLines: 2 }
+            ValueRow { objectName: "lblFacility"; caption: qsTr("Facility"); value: page.texts.facility ?? ""; maximumLines: 2 }
+            ValueRow { objectName: "lblFacility2"; caption: qsTr("Region"); value: page.texts.region ?? ""; maximumLines: 2 }
+            ValueRow { objectName: "lblContact"; caption: qsTr("Customer Contact"); value: page.texts.contact ?? ""; maximumLines: 2 }
+            ValueRow { objectName: "lblManager"; caption: qsTr("Project Manager"); value: page.texts.manager ?? ""; maximumLines: 2 }
+        }
+
+        Card {
+            visible: page.screen.hasRecord
+            title: qsTr("Location")
+
+            ValueRow {
+                objectName: "lblLocation"
+                caption: qsTr("Work Location")
+                value: page.texts.location ?? ""
+                maximumLines: 2
+                interactive: false
+            }
+            ValueRow {
+                objectName: "vgroup1"
+                caption: qsTr("Address")
+                value: page.texts.address ?? ""
+                maximumLines: 2
+                link: true
+                iconName: "location"
+                onClicked: page.screen.openLocation()
+            }
+        }
+
+        StatusPanel {
+            objectName: "noProfile"
+            visible: !page.screen.hasRecord
+            kind: StatusPanel.Empty
+            title: qsTr("There is no profile of this work order on this device")
+            text: qsTr("Refresh while online to fetch it.")
+            color: "transparent"
+        }
+    }
+}

@@ -1,0 +1,546 @@
+#include "store/Catalogue.h"
+#include "support/Device.h"
+#include "views/common/Formats.h"
+#include "views/hub/MainContainer.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+namespace {
+
+const QString offlineToast = "It seems that you do not have internet access, Please try again later.";
+
+// What the back office serves at an address that a screen opened: its status and its kind of content.
+QString served(const QString &link)
+{
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl::fromEncoded(link.toLatin1())));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!finished.wait(5000))
+        return "no answer";
+    reply->deleteLater();
+    return QString::number(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()) + ' '
+           + reply->header(QNetworkRequest::ContentTypeHeader).toString().section(';', 0, 0);
+}
+
+QString lastLink(Device &device)
+{
+    return device.hardware.launcher.links.value(device.hardware.launcher.links.size() - 1);
+}
+
+qsizetype callsOf(Office &office, const QString &operation)
+{
+    return office.calls(operation).size();
+}
+
+QStringList contactEvent(Device &device, const QString &workorder, const QString &type, const QString &recipient,
+                         const QString &value)
+{
+    const GlobalLoginUser &user = device.context().session.user;
+    return {user.CompanyLogin, user.LoginID, workorder, type, user.UserID, recipient, value, "started"};
+}
+
+QStringList eventTypes(const Rows &rows)
+{
+    QStringList types;
+    for (const Row &row : rows)
+        types.append(row["EventType"] + '=' + row["OfficeNumber"]);
+    return types;
+}
+
+void openMember(Device &device, const QString &group, const QString &name)
+{
+    device.tap("imgContacts");
+    device.tap(group);
+    device.tap(name);
+}
+
+} // namespace
+
+class InfoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theProfileIsKeptAndOpensTheMap()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProfile");
+        QCOMPARE(office.lastCall("GetProfileWo"), QStringList({"ridgeline", "2400117"}));
+        QCOMPARE(device.value("Customer"), "Cedar Valley Health");
+        QCOMPARE(device.value("Region"), "(Front Range Region)");
+        QCOMPARE(device.value("Address"), "1200 Cedar Avenue,Alder Falls, CO 80512");
+        device.tap("vgroup1");
+        QCOMPARE(lastLink(device), "https://map.example/maps?q=1200%20Cedar%20Avenue,Alder%20Falls,CO,80512");
+
+        device.back();
+        device.tap("imgProfile");
+        QCOMPARE(callsOf(office, "GetProfileWo"), 1);
+
+        demo::find(office.company().workorders, {{"WorkorderID", "2400117"}})
+            ->insert("LocationAddress", "12 Main St, Suite #4");
+        device.refresh();
+        QCOMPARE(callsOf(office, "GetProfileWo"), 2);
+        device.tap("vgroup1");
+        QCOMPARE(lastLink(device),
+                 "https://map.example/maps?q=12%20Main%20St%2C%20Suite%20%234,Alder%20Falls,CO,80512");
+
+        device.goOffline();
+        device.back();
+        device.tap("imgProfile");
+        QCOMPARE(device.value("Customer"), "Cedar Valley Health");
+        const qsizetype links = device.hardware.launcher.links.size();
+        device.takeToasts();
+        device.tap("vgroup1");
+        QCOMPARE(device.takeToasts(), {offlineToast});
+        QCOMPARE(device.hardware.launcher.links.size(), links);
+    }
+
+    void aProfileOrScheduleOfflineWithoutAFileSaysSo()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder("2400152");
+        device.goOffline();
+        device.tap("imgProfile");
+        QVERIFY(device.sees("noProfile"));
+        device.back();
+        device.tap("imgSchedule");
+        QVERIFY(device.sees("There are no record on File!"));
+        QCOMPARE(callsOf(office, "GetProfileWo") + callsOf(office, "getSchedule"), 0);
+    }
+
+    void anEmptyReplyIsKeptAsAnEmptyFile()
+    {
+        Office office;
+        office.replyWithRows("GetProfileWo", {});
+        office.replyWithRows("getSchedule", {});
+        office.replyWithRows("WoTeam", {});
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProfile");
+        QVERIFY(device.sees("noProfile"));
+        device.back();
+        device.tap("imgSchedule");
+        QVERIFY(device.sees("There are no record on File!"));
+        device.back();
+        device.tap("imgContacts");
+        device.tap("btnSP");
+        QVERIFY(device.sees("lblNoRecordsSP"));
+        for (const DataFile &file :
+             {files::woprofile, files::schedule, files::teamServiceProviders, files::teamVendors})
+            QVERIFY2(device.has(file) && device.rows(file).isEmpty(), file.name);
+
+        device.back();
+        device.tap("imgProfile");
+        device.back();
+        device.tap("imgSchedule");
+        QCOMPARE(callsOf(office, "GetProfileWo") + callsOf(office, "getSchedule"), 2);
+    }
+
+    void theTeamIsSplitIntoItsFiles()
+    {
+        Office office;
+        office.replyWithRows("WoTeam", {{{"UserID", "7"}, {"FirstName", "Bea"}, {"TeamMemberType", "Vendor"}},
+                                        {{"UserID", "8"}, {"FirstName", "Al"}, {"TeamMemberType", "Vendor"}},
+                                        {{"UserID", "9"}, {"FirstName", "Cy"}, {"TeamMemberType", "vendor"}}});
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgContacts");
+        QCOMPARE(office.lastCall("WoTeam"), QStringList({"2400117", "ridgeline"}));
+        QCOMPARE(device.state(), "teamMembers");
+        for (const DataFile &file :
+             {files::teamServiceProviders, files::teamCustomers, files::teamOthers, files::teamThirdParties})
+            QVERIFY2(device.has(file) && device.rows(file).isEmpty(), file.name);
+        QCOMPARE(device.rows(files::teamVendors).size(), 2);
+
+        device.tap("btnVendor");
+        const QStringList shown = device.texts("scrllr");
+        QVERIFY(shown.indexOf("Bea ") >= 0 && shown.indexOf("Bea ") < shown.indexOf("Al "));
+        QVERIFY(!device.sees("Cy "));
+        device.tap("btnOther");
+        QVERIFY(device.sees("lblNoRecordsO"));
+        QVERIFY(device.sees("img_hidelstO"));
+    }
+
+    void eachGroupOpensOnlyWithItsRight()
+    {
+        Office office;
+        Device device(office, {.user = "pat"});
+        device.openWorkorder();
+        device.tap("imgContacts");
+        device.takeToasts();
+        for (const char *group : {"btnCustomer", "btnThirdParty", "btnOther", "btnVendor"}) {
+            device.tap(group);
+            QCOMPARE(device.takeToasts(),
+                     {"You don't have permission to see this Group. Please contact your System Administrator."});
+        }
+        QVERIFY(device.sees("img_showlstC"));
+        QVERIFY(!device.sees("Helen Marsh"));
+        QVERIFY(!device.sees("Owen Tran"));
+
+        device.tap("btnSP");
+        QVERIFY(device.sees("Dana Whitfield"));
+        QVERIFY(device.takeToasts().isEmpty());
+        device.tap("btnSP");
+        QVERIFY(!device.sees("Dana Whitfield"));
+        QVERIFY(device.sees("img_showlstSP"));
+    }
+
+    void theTeamIsShownFromItsFilesAndNeedsTheNetworkWithout()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgContacts");
+        device.back();
+        device.goOffline();
+        device.tap("imgContacts");
+        QCOMPARE(device.state(), "teamMembers");
+        device.tap("btnCustomer");
+        QVERIFY(device.sees("Helen Marsh"));
+        QCOMPARE(callsOf(office, "WoTeam"), 1);
+
+        device.openWorkorder("2400152");
+        device.tap("imgContacts");
+        QCOMPARE(device.state(), "nonetwork");
+        QVERIFY(device.sees("nonetwork"));
+    }
+
+    void contactEventsGoAtOnceOnlineAndThroughTheirFileOffline()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        openMember(device, "btnCustomer", "Helen Marsh");
+        QCOMPARE(device.screen(), "MembersDetail");
+        QCOMPARE(device.hub()->header()->property("firstLine").toString(), "Helen Marsh");
+
+        device.tap("groupOffice");
+        QCOMPARE(lastLink(device), "tel:303-555-0160");
+        QCOMPARE(office.lastCall("InsertMobileEvents"),
+                 contactEvent(device, "2400117", "call office", "201", "303-555-0160"));
+
+        device.goOffline();
+        device.tap("groupOffice");
+        device.tap("MsjRect");
+        device.tap("groupEmail");
+        QCOMPARE(device.hardware.launcher.links.mid(1),
+                 QStringList({"tel:303-555-0160", "sms:303-555-0162", "mailto:helen@cedarvalley.example"}));
+        const Rows queued =
+            device.context().store.readXMLFileToACollection(files::contactEventsSync.in(device.scope()));
+        QCOMPARE(eventTypes(queued), QStringList({"call office=303-555-0160", "text mobile=303-555-0162",
+                                                  "email=helen@cedarvalley.example"}));
+        QCOMPARE(queued[0]["EventStatus"], "started");
+        QCOMPARE(queued[0]["Recipient"], "201");
+
+        device.takeToasts();
+        device.tap("groupAddress");
+        QCOMPARE(device.takeToasts(), {offlineToast});
+        QCOMPARE(device.hardware.launcher.links.size(), 4);
+        QCOMPARE(device.context().store.readXMLFileToACollection(files::contactEventsSync.in(device.scope())).size(),
+                 3);
+        QCOMPARE(callsOf(office, "InsertMobileEvents"), 1);
+
+        device.goOnline();
+        QCOMPARE(office.lastCall("InsertMobileEventsList").value(0).split('|').value(1),
+                 contactEvent(device, "2400117", "text mobile", "201", "303-555-0162").join(','));
+        QTRY_VERIFY(
+            device.context().store.readXMLFileToACollection(files::contactEventsSync.in(device.scope())).isEmpty());
+        QCOMPARE(office.company().contactEvents.size(), 4);
+    }
+
+    void aFailedEventIsNeitherQueuedNorRetried()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        openMember(device, "btnVendor", "Owen Tran");
+        office.misbehave("InsertMobileEvents", Mishap::Http500);
+        device.tap("MobileRect");
+        QCOMPARE(lastLink(device), "tel:303-555-0122");
+        QVERIFY(!device.has(files::contactEventsSync));
+        QCOMPARE(callsOf(office, "InsertMobileEvents"), 1);
+        QVERIFY(office.company().contactEvents.isEmpty());
+    }
+
+    void aMemberShowsOnlyTheWaysToReachThem()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        openMember(device, "btnVendor", "Caleb Stone");
+        QVERIFY(device.sees("lblPhone"));
+        QVERIFY(device.sees("MobileRect"));
+        QVERIFY(device.sees("MsjRect"));
+        for (const char *hidden : {"groupOffice", "groupFax", "lblEmail", "groupEmail", "lblAddress", "groupAddress"})
+            QVERIFY2(!device.sees(hidden), hidden);
+
+        device.back();
+        QCOMPARE(device.screen(), "TeamMembers");
+        QCOMPARE(device.hub()->header()->property("firstLine").toString(), "2400117 (In Progress)");
+        device.tap("btnOther");
+        device.tap("Walt Jennings");
+        QVERIFY(!device.sees("lblPhone"));
+        QVERIFY(device.sees("groupEmail"));
+    }
+
+    void directionsWaitForThePositionOfEachUse()
+    {
+        Office office;
+        Device device(office);
+        TestLocation &location = device.hardware.location;
+        location.position = Position{18.5, -66.1};
+        location.holding = true;
+        device.openWorkorder();
+        openMember(device, "btnCustomer", "Helen Marsh");
+
+        device.tap("groupAddress");
+        device.tap("groupAddress");
+        QVERIFY(device.hardware.launcher.links.isEmpty());
+        QCOMPARE(office.lastCall("InsertMobileEvents"),
+                 contactEvent(device, "2400117", "Address", "201", "1200 Cedar Avenue Alder Falls, CO 80512"));
+        location.report();
+        device.settle();
+        const QString directions = "https://map.example/maps?f=d&hl=es&saddr=18.5,-66.1&daddr=1200%20Cedar%20Avenue,"
+                                   "Alder%20Falls,CO,80512";
+        QCOMPARE(device.hardware.launcher.links, QStringList({directions, directions}));
+
+        device.tap("groupAddress");
+        device.back();
+        location.report();
+        device.settle();
+        QCOMPARE(device.hardware.launcher.links.size(), 2);
+
+        location.available = false;
+        device.tap("btnCustomer");
+        device.tap("Helen Marsh");
+        device.tap("groupAddress");
+        QCOMPARE(lastLink(device), "https://map.example/maps?q=1200%20Cedar%20Avenue,Alder%20Falls,CO,80512");
+    }
+
+    void aSwipeGoesBackWithoutRestoringTheHeader()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        openMember(device, "btnCustomer", "Helen Marsh");
+        device.drag("groupEmail", {200, 0});
+        QCOMPARE(device.screen(), "TeamMembers");
+        QVERIFY(device.hardware.launcher.links.isEmpty());
+        QCOMPARE(callsOf(office, "InsertMobileEvents"), 0);
+        QCOMPARE(device.hub()->header()->property("firstLine").toString(), "Helen Marsh");
+    }
+
+    void aRowActsOnceAFingerRestsOnIt()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        openMember(device, "btnCustomer", "Helen Marsh");
+        QQuickItem *row = device.find("groupOffice");
+        const QPoint middle = row->mapToScene({row->width() / 2, row->height() / 2}).toPoint();
+
+        QTest::mousePress(device.window(), Qt::LeftButton, {}, middle);
+        QVERIFY(device.hardware.launcher.links.isEmpty());
+        device.wait(200ms);
+        QCOMPARE(device.hardware.launcher.links, {"tel:303-555-0160"});
+        QTest::mouseRelease(device.window(), Qt::LeftButton, {}, middle);
+        device.settle();
+        QCOMPARE(device.hardware.launcher.links.size(), 1);
+        QCOMPARE(callsOf(office, "InsertMobileEvents"), 1);
+    }
+
+    void aCompanyShowsItsProfileAndContacts()
+    {
+        Office office;
+        demo::find(office.company().entities, {{"EntityID", "501"}})->insert("Address", "88 Foundry St, Suite #4");
+        Device device(office);
+        device.tap("Summit Electric");
+        QCOMPARE(device.screen(), "CompanyProfile");
+        QCOMPARE(office.lastCall("GetCompanyProfile"), QStringList({"ridgeline", "501"}));
+        QCOMPARE(office.lastCall("GetCompanycontacts"), QStringList({"ridgeline", "501"}));
+        QCOMPARE(device.value("Address"), "88 Foundry St, Suite #4,Alder Falls, CO 80512");
+
+        device.tap("lblphone");
+        device.tap("lblWS");
+        device.tap("lblLocation2");
+        QCOMPARE(
+            device.hardware.launcher.links,
+            QStringList({"tel:303-555-0120", "https://summit-electric.example",
+                         "https://map.example/maps?q=88%20Foundry%20St%2C%20Suite%20%234,Alder%20Falls,CO,80512"}));
+        QVERIFY(device.sees("(Foreman)"));
+        QVERIFY(!device.sees("()"));
+
+        device.tap("Owen Tran");
+        QCOMPARE(device.screen(), "MembersDetail");
+        QVERIFY(!device.sees("groupOffice"));
+        QVERIFY(!device.sees("groupAddress"));
+        device.tap("MsjRect");
+        QCOMPARE(lastLink(device), "sms:303-555-0122");
+        QCOMPARE(office.lastCall("InsertMobileEvents"), contactEvent(device, "", "text mobile", "301", "303-555-0122"));
+        device.back();
+        QCOMPARE(device.screen(), "CompanyProfile");
+    }
+
+    void aCompanyPageOpensOnlyOnTheWeb()
+    {
+        Office office;
+        demo::Record *company = demo::find(office.company().entities, {{"EntityID", "501"}});
+        company->insert("EntityWebPage", "javascript:alert(1)");
+        company->insert("FaxNumber", "");
+        Device device(office);
+        device.tap("Summit Electric");
+        device.tap("lblWS");
+        device.tap("lblfax");
+        QVERIFY(device.hardware.launcher.links.isEmpty());
+
+        device.goOffline();
+        device.choose("menufavorites");
+        device.tap("Summit Electric");
+        QVERIFY(device.sees("nonetwork"));
+        QCOMPARE(callsOf(office, "GetCompanyProfile"), 1);
+    }
+
+    void eachListComesFromADownloadThenItsFile_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("submittals") << "imgSubmittals"
+                                    << "getSubmittals" << files::submittals.name << "Light fixtures";
+        QTest::newRow("RFIs") << "imgRFI"
+                              << "getRFI" << files::rfis.name << "003: Grout colour in the restrooms";
+        QTest::newRow("plans") << "imgPlansSpecs"
+                               << "getPlansSpecs_v2" << files::plansSpecs.name << "A-101 Floor Plans v3";
+    }
+
+    void eachListComesFromADownloadThenItsFile()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, operation);
+        QFETCH(QString, fileName);
+        QFETCH(QString, row);
+        const QByteArray name = fileName.toLatin1();
+        const DataFile file{Owner::Workorder, name.constData()};
+
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap(tile);
+        QCOMPARE(office.lastCall(operation), QStringList({"ridgeline", "2400117"}));
+        QVERIFY(device.sees(row));
+        QVERIFY(!device.rows(file).isEmpty());
+
+        device.back();
+        device.goOffline();
+        device.tap(tile);
+        QVERIFY(device.sees(row));
+        QCOMPARE(callsOf(office, operation), 1);
+        device.openWorkorder("2400152");
+        device.tap(tile);
+        QVERIFY(device.sees("nonetwork"));
+
+        device.goOnline();
+        device.openWorkorder();
+        device.tap(tile);
+        QCOMPARE(callsOf(office, operation), 1);
+        office.replyWithRows(operation, {});
+        device.refresh();
+        QCOMPARE(callsOf(office, operation), 2);
+        QVERIFY(device.sees("There are no items on File!"));
+        QVERIFY(device.has(file));
+        QVERIFY(device.rows(file).isEmpty());
+    }
+
+    void documentsOpenWhatTheBackOfficeServes()
+    {
+        Office office;
+        demo::find(office.company().submittals, {{"DeliverableUniqueID", "3402"}})
+            ->insert("DeliverableAttachment1", "Tile & grout #2.pdf");
+        Device device(office, {.company = "ridgeline "});
+        device.openWorkorder();
+
+        device.tap("imgSubmittals");
+        QVERIFY(device.sees(cut("2400117 - Cedar Valley Medical Clinic", 35)));
+        QVERIFY(device.sees(cut("Potential Change Order01 - Pharmacy Security Upgrade", 35)));
+        device.tap("Light fixtures");
+        device.tap("Porcelain tile samples");
+        device.tap("Door hardware schedule");
+        const QString site = office.address().toString();
+        QCOMPARE(device.hardware.launcher.links,
+                 QStringList({site + "/VQ/CompaniesVQ/ridgeline%20/Uploads/Returned/light-fixtures-returned.pdf",
+                              site + "/VQ/CompaniesVQ/ridgeline%20/Uploads/Submittals/Tile%20%26%20grout%20%232.pdf"}));
+
+        device.back();
+        device.tap("imgPlansSpecs");
+        device.tap("Cedar Valley Medical Clinic");
+        device.tap("Project Manual v1");
+        QCOMPARE(lastLink(device), site + "/VQ/CompaniesVQ/ridgeline/Uploads/Specs/Project%20Manual.pdf");
+
+        device.back();
+        device.tap("imgRFI");
+        device.tap("001: Card reader locations at the pharmacy");
+        QCOMPARE(lastLink(device), site
+                                       + "/VQ/html/ReportsLetterheadEncrypt.asp?WorkorderID=2400117&DialogID=001"
+                                         "&DialogStatus=Open&WorkorderMod=00&Client=ridgeline%20&TransactionType="
+                                         "&DocID=3304&showOptions1=True&TypeEMail=RFI&withDefault=true&page=dialog/"
+                                         "RFIreport_L.asp?Type=RFI&DialogDocumentID=12&idDoc=3304&WorkorderID=2400117"
+                                         "&WorkorderMod=00&client=ridgeline%20&showOptions2=False&TypeEmail=RFI");
+
+        device.back();
+        device.tap("imgSchedule");
+        QCOMPARE(device.value("Schedule"), "Construction Schedule, Update 6");
+        device.tap("lblName");
+        QCOMPARE(lastLink(device), site + "/VQ/CompaniesVQ/ridgeline%20/Uploads/Schedules/schedule-update-6.pdf");
+
+        QStringList answers;
+        for (const QString &link : device.hardware.launcher.links)
+            answers.append(served(link));
+        QCOMPARE(answers, QStringList({"200 application/pdf", "200 application/pdf", "200 application/pdf",
+                                       "200 text/html", "200 application/pdf"}));
+    }
+
+    void aFailedDownloadSaysSoAndKeepsWhatIsStored()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        office.misbehave("GetProfileWo", Mishap::Http500);
+        device.tap("imgProfile");
+        QVERIFY(device.sees("loadFailed"));
+        device.back();
+
+        device.tap("imgSubmittals");
+        QVERIFY(device.sees("Light fixtures"));
+        office.misbehave("getSubmittals", Mishap::SoapFault);
+        device.takeToasts();
+        device.refresh();
+        QVERIFY(device.sees("Light fixtures"));
+        QCOMPARE(device.takeToasts(), {"The data could not be fetched. This is the copy on this device."});
+        QCOMPARE(device.rows(files::submittals).size(), 4);
+    }
+
+    void aLateReplyIsKeptWithItsWorkorder()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        office.misbehave("getRFI", Mishap::Hold);
+        device.tap("imgRFI");
+        device.openWorkorder("2400152");
+        office.release("getRFI");
+        device.settle();
+        QVERIFY(!device.has(files::rfis));
+        const Scope first = device.scope().forWorkorder("2400117");
+        QCOMPARE(device.context().store.readXMLFileToACollection(files::rfis.in(first)).size(), 4);
+    }
+};
+
+QTEST_MAIN(InfoTest)
+#include "InfoTest.moc"

@@ -1,0 +1,52 @@
+#include "Walk.h"
+
+void walkInfo(Walk &walk)
+{
+    Device &device = walk.start();
+    device.tap("Summit Electric");
+    walk.at("CompanyProfile");
+    device.tap("Owen Tran");
+    walk.at("MembersDetail", "contact");
+    device.back();
+    device.back();
+
+    device.openWorkorder();
+    device.tap("imgProfile");
+    walk.at("Profile");
+    device.back();
+
+    device.tap("imgContacts");
+    walk.at("TeamMembers");
+    device.tap("btnSP");
+    device.tap("btnCustomer");
+    device.tap("btnVendor");
+    walk.at("TeamMembers", "open");
+    device.tap("Helen Marsh");
+    walk.at("MembersDetail");
+    device.back();
+    device.back();
+
+    device.tap("imgSubmittals");
+    walk.at("Submittals");
+    device.back();
+    device.tap("imgRFI");
+    walk.at("RFI");
+    device.back();
+    device.tap("imgPlansSpecs");
+    walk.at("PlansSpecs");
+    device.back();
+    device.tap("imgSchedule");
+    walk.at("Schedule");
+    device.back();
+
+    device.goOffline();
+    device.openWorkorder("2400152");
+    device.tap("imgContacts");
+    walk.at("TeamMembers", "nonetwork");
+    device.back();
+    device.tap("imgSchedule");
+    walk.at("Schedule", "empty");
+    device.back();
+    device.tap("imgProfile");
+    walk.at("Profile", "empty");
+}
