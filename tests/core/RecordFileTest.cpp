@@ -63,6 +63,10 @@ private slots:
                                                        "b\tc")
                                             << "ab\tc"
                                             << "ab\tc";
+        QTest::newRow("carriage returns become line feeds") << "A"
+                                                            << "a\r\nb\rc"
+                                                            << "a\r\nb\rc"
+                                                            << "a\nb\nc";
         QTest::newRow("half a surrogate pair") << "A" << QString("a🏗") + QChar(0xD83C) << "a🏗"
                                                << "a🏗";
     }
