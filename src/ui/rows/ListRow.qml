@@ -34,7 +34,7 @@ RowBase {
             lower { text: row.subtitle; look: Theme.caption; maximumLineCount: row.maximumLines }
         }
         StyledText {
-            Layout.maximumWidth: row.width / 2.5
+            Layout.maximumWidth: row.width / 2
             visible: text !== ""
             text: row.detail
             look: row.detailLook
