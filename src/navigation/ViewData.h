@@ -12,4 +12,4 @@ struct ViewData
 };
 
 // Where the screens move when one takes the place of another.
-enum class Slide { None, Left, Right, Down };
+enum class Slide { None, Left, Right, Down, Up };

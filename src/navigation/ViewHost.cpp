@@ -14,6 +14,8 @@ QPointF directionOf(Slide slide)
         return {1, 0};
     case Slide::Down:
         return {0, 1};
+    case Slide::Up:
+        return {0, -1};
     case Slide::None:
         break;
     }

@@ -282,6 +282,20 @@ private slots:
     }
 
     // A census line that waits to be sent stays, once and as written, through the downloads of its report.
+    // Stored companies name no vendor whose scopes are missing; only a refresh asks again.
+    void theCompanyPickerAsksTheServiceOnlyWhenItDownloads()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        const qsizetype asked = office.calls("GetAllScopeLst").size();
+        device.tap("grpcensus");
+        QCOMPARE(device.screen(), "AddEditCensusCompany");
+        QCOMPARE(office.calls("GetAllScopeLst").size(), asked);
+        device.refresh();
+        QCOMPARE(office.calls("GetAllScopeLst").size(), asked + 1);
+    }
+
     void anUnsentCensusLineSurvivesTheDownloadsOfItsReport()
     {
         Office office;

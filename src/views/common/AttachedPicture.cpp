@@ -32,7 +32,7 @@ void AttachedPicture::showBytes(const QByteArray &bytes)
     }
 }
 
-void AttachedPicture::showUploaded(const QString &folder, const QString &fileName)
+void AttachedPicture::showUploaded(const QString &folder, const QString &fileName, const QString &missing)
 {
     const GlobalLoginUser &user = m_context.session.user;
     if (!user.isOnline)
@@ -44,11 +44,11 @@ void AttachedPicture::showUploaded(const QString &folder, const QString &fileNam
     showNothing();
     m_loading = true;
     emit changed();
-    m_context.http.get(QNetworkRequest(address), this, [this, showing = m_showing](const HttpReply &reply) {
+    m_context.http.get(QNetworkRequest(address), this, [this, missing, showing = m_showing](const HttpReply &reply) {
         if (showing != m_showing)
             return;
         if (reply.status == 404 || reply.status == 403)
-            showMessage(tr("The image does not exist."));
+            showMessage(missing);
         else
             showBytes(reply.succeeded() ? reply.body : QByteArray());
     });

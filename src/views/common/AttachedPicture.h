@@ -22,7 +22,9 @@ public:
     void showNothing();
     void showBytes(const QByteArray &bytes);
     // From the attachment host's folder: "PunchList", "ExpReimb" or "ProgressRep". Offline it asks for a connection.
-    void showUploaded(const QString &folder, const QString &fileName);
+    // `missing` is what shows when the back office has no such picture.
+    void showUploaded(const QString &folder, const QString &fileName,
+                      const QString &missing = tr("The image does not exist."));
     // A picture that waits on the device, if its file is there, with the note that says so. Where it could be sent
     // now, the note points to the upload button and offers it.
     void showWaiting(const StorePath &file, bool couldBeSent);

@@ -63,13 +63,19 @@ void ModuleView::load(const Download &download, bool forced, std::function<void(
 
 void ModuleView::loadOrExplain(const Download &download, bool forced, std::function<void(const Rows &)> show)
 {
+    loadOrExplain(download, forced,
+                  std::function([show = std::move(show)](const LoadedList &list) { show(list.rows); }));
+}
+
+void ModuleView::loadOrExplain(const Download &download, bool forced, std::function<void(const LoadedList &)> show)
+{
     load(download, forced, [this, show = std::move(show)](const LoadedList &list) {
         if (list.end == LoadedList::Offline)
             showNoNetwork();
         else if (list.end == LoadedList::Failed && !list.onDevice)
             showLoadFailure();
         else
-            show(list.rows);
+            show(list);
     });
 }
 

@@ -59,6 +59,8 @@ public:
     // The same with the usual ends: "nonetwork" when offline, and after a failure the stored rows or, without any, the
     // failed cover. So `show` runs only when there is something to show.
     void loadOrExplain(const Download &download, bool forced, std::function<void(const Rows &)> show);
+    // The same, for a screen that needs to know how the list came.
+    void loadOrExplain(const Download &download, bool forced, std::function<void(const LoadedList &)> show);
 
     // Hands a link to the device; an invalid one opens nothing.
     void openLink(const QUrl &link) const;

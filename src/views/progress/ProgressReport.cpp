@@ -38,7 +38,7 @@ void ProgressReport::openSpinner()
 {
     panels()->askDate({.state = "DateSpinner", .title = tr("Select a Date"), .date = day()}, [this](QDate picked) {
         setDay(picked);
-        showDay(Slide::Down);
+        showDay(Slide::Up);
     });
 }
 

@@ -14,7 +14,12 @@ void AddEditCensusCompany::open()
     else
         hub().refresh()->hiddenSync();
 
-    loadOrExplain(downloads::companies(scope()), data().zyncData, [this](const Rows &companies) { show(companies); });
+    loadOrExplain(downloads::companies(scope()), data().zyncData, [this](const LoadedList &companies) {
+        show(companies.rows);
+        // Only fresh companies can name vendors whose scopes are not on the device yet.
+        if (companies.end == LoadedList::Downloaded)
+            storeScopes(companies.rows);
+    });
 }
 
 void AddEditCensusCompany::show(const Rows &companies)
@@ -23,8 +28,6 @@ void AddEditCensusCompany::show(const Rows &companies)
     setState("normal");
     hub().refresh()->endRefresh();
     hub().bars()->showbottomProgress();
-    if (isOnline())
-        storeScopes(companies);
 }
 
 // So that a vendor's scopes can be picked offline. A vendor's file that is there already is left as it is.

@@ -198,7 +198,8 @@ Row AddEditCensusDetail::newLine(const QString &id, const QString &day) const
             {"QualificationGrade", {}},
             {"EntityName", company["EntityName"]},
             {"TeamID", company["TeamID"]},
-            {"TeamMemberType", {}},
+            // So that a vendor's line made offline can have its scope and rating edited before any download.
+            {"TeamMemberType", company["TeamMemberType"]},
             {"VendorID", isVendor() ? company["Vendor"] : QString()},
             {"VendorRating", m_ratingValue}};
 }

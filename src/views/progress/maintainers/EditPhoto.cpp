@@ -30,7 +30,8 @@ void EditPhoto::showPicture()
         containsRow(read(kinds::photos.pictureQueue),
                     {{"LocalImgId", id}, {"UserID", data()["ReportUserIDSelected"]}, {"Date", photo["DateCreated"]}});
     if (!waits)
-        return m_picture->showUploaded("ProgressRep", photo["FileName"]);
+        // This screen's text has no full stop, unlike the photo list's.
+        return m_picture->showUploaded("ProgressRep", photo["FileName"], tr("The image does not exist"));
     const StorePath file = kinds::photos.picture(scope(), getPendingPhotoImageName(store(), scope(), id));
     // A picture goes only after its record, which a local id has not reached yet.
     m_picture->showWaiting(file, isOnline() && !isLocalId(id));
