@@ -167,14 +167,14 @@ private slots:
         const QPoint centre = Stage::centre(image);
         QCOMPARE(centre, QPoint(240, 550));
 
-        QPointingDevice *screen = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
         const auto finger = [](int spread) { return QPoint(150 + spread, 400); };
-        QTest::touchEvent(stage.window(), screen).press(0, finger(-40)).press(1, finger(40));
+        QTest::touchEvent(stage.window(), screen.get()).press(0, finger(-40)).press(1, finger(40));
         for (int spread = 45; spread <= 65; spread += 5) {
-            QTest::touchEvent(stage.window(), screen).move(0, finger(-spread)).move(1, finger(spread));
+            QTest::touchEvent(stage.window(), screen.get()).move(0, finger(-spread)).move(1, finger(spread));
             stage.layOut();
         }
-        QTest::touchEvent(stage.window(), screen).release(0, finger(-65)).release(1, finger(65));
+        QTest::touchEvent(stage.window(), screen.get()).release(0, finger(-65)).release(1, finger(65));
         const qreal pinched = image->scale();
         QCOMPARE(pinched, 65.0 / 45); // The first move only starts the pinch.
         QCOMPARE(Stage::centre(image), centre);
