@@ -355,6 +355,50 @@ private slots:
         QCOMPARE(callsOf(office, "InsertMobileEvents"), 1);
     }
 
+    void aRowPlacesNoCallUnlessTheFingerRestsOnIt_data()
+    {
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<QPoint>("distance");
+        QTest::addColumn<int>("height"); // Of the window: a short one lets the page scroll.
+        QTest::newRow("a hovering mouse") << false << QPoint(0, 30) << 800;
+        QTest::newRow("a drag that scrolls the page") << true << QPoint(0, -150) << 420;
+        QTest::newRow("a swipe to the left") << true << QPoint(-150, 0) << 800;
+        QTest::newRow("a finger that slides off the row") << true << QPoint(0, 80) << 800;
+    }
+
+    void aRowPlacesNoCallUnlessTheFingerRestsOnIt()
+    {
+        QFETCH(bool, pressed);
+        QFETCH(QPoint, distance);
+        QFETCH(int, height);
+        Office office;
+        DeviceFacts phone = DeviceFacts::androidPhone();
+        phone.resolution.setHeight(height);
+        Device device(office, {.facts = phone});
+        device.openWorkorder();
+        openMember(device, "btnCustomer", "Helen Marsh");
+        QQuickItem *row = device.find("groupOffice");
+        const QPoint start = row->mapToScene({row->width() / 2, row->height() / 2}).toPoint();
+        QQuickItem *scroller = row;
+        while (scroller && !scroller->inherits("QQuickFlickable"))
+            scroller = scroller->parentItem();
+        QVERIFY(scroller);
+
+        if (pressed)
+            QTest::mousePress(device.window(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(device.window(), start + distance * step / 10);
+        device.wait(300ms);
+        if (pressed)
+            QTest::mouseRelease(device.window(), Qt::LeftButton, {}, start + distance);
+        device.wait(300ms);
+        QVERIFY(device.hardware.launcher.links.isEmpty());
+        QCOMPARE(callsOf(office, "InsertMobileEvents"), 0);
+        QCOMPARE(device.screen(), "MembersDetail");
+        // A drag that scrolls the page has really scrolled it.
+        QCOMPARE(scroller->property("contentY").toReal() > 0, distance.y() < 0);
+    }
+
     void aCompanyShowsItsProfileAndContacts()
     {
         Office office;

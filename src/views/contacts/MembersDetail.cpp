@@ -78,6 +78,19 @@ void MembersDetail::mark(const QString &row)
 void MembersDetail::press(Action action)
 {
     m_pressed = action;
+    awaitRest();
+}
+
+void MembersDetail::follow(bool onRow)
+{
+    // Off the row, the finger rests on it no more; back on it, the moment starts again.
+    ++m_presses;
+    if (onRow && m_pressed)
+        awaitRest();
+}
+
+void MembersDetail::awaitRest()
+{
     const int press = ++m_presses;
     after(restToAct, [this, press] {
         if (press == m_presses)

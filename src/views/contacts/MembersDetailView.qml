@@ -24,6 +24,7 @@ ScreenPage {
         }
 
         link: true
+        onPressedChanged: page.screen.follow(pressed) // qmllint disable unqualified
         onReleased: page.screen.release() // qmllint disable unqualified
         onCanceled: page.screen.cancel() // qmllint disable unqualified
         // The default property is the row's trailing controls, and the handler belongs to the whole row.
