@@ -540,6 +540,9 @@ private slots:
         device.back();
         device.tap("imgSchedule");
         QCOMPARE(device.value("Schedule"), "Construction Schedule, Update 6");
+        const QString date = device.rows(files::schedule).value(0)["ScheduleDate"];
+        QVERIFY(!date.isEmpty());
+        QCOMPARE(device.value("Date"), date);
         device.tap("lblName");
         QCOMPARE(lastLink(device), site + "/VQ/CompaniesVQ/ridgeline%20/Uploads/Schedules/schedule-update-6.pdf");
 
