@@ -50,6 +50,23 @@ QStringList eventTypes(const Rows &rows)
     return types;
 }
 
+// The team's groups as the screen shows them, with a member of each on the demo work order.
+struct TeamGroup
+{
+    const char *right;
+    const char *header;
+    const char *marks; // What the names of its open and close marks end in.
+    const char *member;
+};
+
+constexpr TeamGroup teamGroups[] = {
+    {"ShowServiceProviders", "btnSP", "SP", "Dana Whitfield"},
+    {"ShowCustomers", "btnCustomer", "C", "Helen Marsh"},
+    {"ShowThirdParty", "btnThirdParty", "T", "Priya Raman"},
+    {"ShowOthers", "btnOther", "O", "Walt Jennings"},
+    {"ShowVendors", "btnVendor", "V", "Owen Tran"},
+};
+
 void openMember(Device &device, const QString &group, const QString &name)
 {
     device.tap("imgContacts");
@@ -167,28 +184,44 @@ private slots:
         QVERIFY(device.sees("img_hidelstO"));
     }
 
+    void eachGroupOpensOnlyWithItsRight_data()
+    {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("group");
+        for (int group = 0; group < int(std::size(teamGroups)); ++group)
+            QTest::newRow(teamGroups[group].right) << teamGroups[group].right << group;
+    }
+
     void eachGroupOpensOnlyWithItsRight()
     {
+        QFETCH(QString, right);
+        QFETCH(int, group);
         Office office;
+        // Pat may only look, and of the team's groups sees those of one right alone.
+        office.company().rights["9"].removeIf([](const QString &each) { return each.startsWith("Show"); });
+        office.company().rights["9"].append(right);
         Device device(office, {.user = "pat"});
         device.openWorkorder();
         device.tap("imgContacts");
         device.takeToasts();
-        for (const char *group : {"btnCustomer", "btnThirdParty", "btnOther", "btnVendor"}) {
-            device.tap(group);
+        for (const TeamGroup &other : teamGroups) {
+            if (other.right == right)
+                continue;
+            device.tap(other.header);
             QCOMPARE(device.takeToasts(),
                      {"You don't have permission to see this Group. Please contact your System Administrator."});
+            QVERIFY2(device.sees(QString("img_showlst") + other.marks), other.header);
+            QVERIFY2(!device.sees(other.member), other.member);
         }
-        QVERIFY(device.sees("img_showlstC"));
-        QVERIFY(!device.sees("Helen Marsh"));
-        QVERIFY(!device.sees("Owen Tran"));
 
-        device.tap("btnSP");
-        QVERIFY(device.sees("Dana Whitfield"));
+        const TeamGroup &granted = teamGroups[group];
+        device.tap(granted.header);
+        QVERIFY(device.sees(granted.member));
+        QVERIFY(device.sees(QString("img_hidelst") + granted.marks));
         QVERIFY(device.takeToasts().isEmpty());
-        device.tap("btnSP");
-        QVERIFY(!device.sees("Dana Whitfield"));
-        QVERIFY(device.sees("img_showlstSP"));
+        device.tap(granted.header);
+        QVERIFY(!device.sees(granted.member));
+        QVERIFY(device.sees(QString("img_showlst") + granted.marks));
     }
 
     void theTeamIsShownFromItsFilesAndNeedsTheNetworkWithout()
