@@ -125,6 +125,11 @@ private slots:
         device.goOffline();
         device.tap("imgProfile");
         QVERIFY(device.sees("noProfile"));
+        QVERIFY(device.sees("Refresh while online to fetch it."));
+        device.takeToasts();
+        device.tap("vgroup1");
+        QCOMPARE(device.takeToasts(), {offlineToast});
+        QVERIFY(device.hardware.launcher.links.isEmpty());
         device.back();
         device.tap("imgSchedule");
         QVERIFY(device.sees("There are no record on File!"));
@@ -141,6 +146,10 @@ private slots:
         device.openWorkorder();
         device.tap("imgProfile");
         QVERIFY(device.sees("noProfile"));
+        QVERIFY(device.sees("The back office holds no profile of this work order"));
+        QVERIFY(!device.sees("Refresh while online to fetch it."));
+        device.tap("vgroup1");
+        QCOMPARE(lastLink(device), "https://map.example/maps?q=,,,");
         device.back();
         device.tap("imgSchedule");
         QVERIFY(device.sees("There are no record on File!"));
