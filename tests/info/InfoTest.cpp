@@ -523,8 +523,14 @@ private slots:
         QVERIFY(device.sees(row));
         QVERIFY(!device.rows(file).isEmpty());
 
-        device.back();
+        // A refresh that cannot be sent, as the connection drops while it is tapped, shows the stored copy.
         device.goOffline();
+        device.hub()->routes().RefreshPage();
+        device.settle();
+        QVERIFY(device.sees(row));
+        QVERIFY(!device.sees("nonetwork"));
+
+        device.back();
         device.tap(tile);
         QVERIFY(device.sees(row));
         QCOMPARE(callsOf(office, operation), 1);
