@@ -362,7 +362,14 @@ private slots:
         device.tap("btnCustomer");
         device.tap("Helen Marsh");
         device.tap("groupAddress");
-        QCOMPARE(lastLink(device), "https://map.example/maps?q=1200%20Cedar%20Avenue,Alder%20Falls,CO,80512");
+        const QString search = "https://map.example/maps?q=1200%20Cedar%20Avenue,Alder%20Falls,CO,80512";
+        QCOMPARE(lastLink(device), search);
+
+        // A provider that is listed but cannot be asked.
+        location.available = true;
+        location.starts = false;
+        device.tap("groupAddress");
+        QCOMPARE(device.hardware.launcher.links.mid(2), QStringList({search, search}));
     }
 
     void aSwipeGoesBackWithoutRestoringTheHeader()

@@ -141,14 +141,15 @@ void MembersDetail::useAddress()
                                               + person["PostalCode"]),
                        false);
     const QStringList parts{person["Address"], person["City"], person["State"], person["PostalCode"]};
-    LocationProvider &location = context().platform.location;
-    if (!location.isAvailable())
-        return openLink(links::mapSearch(user(), parts));
     // Each use asks on its own, and is answered once; a screen that is gone is asked no more.
-    location.locate(this, [this, parts](std::optional<Position> position) {
+    const auto directions = [this, parts](std::optional<Position> position) {
         if (position)
             openLink(links::mapDirections(user(), position->latitude, position->longitude, parts));
-    });
+    };
+    LocationProvider &location = context().platform.location;
+    // Without a way to know the position, the map searches for the address alone.
+    if (!location.isAvailable() || !location.locate(this, directions))
+        openLink(links::mapSearch(user(), parts));
 }
 
 void MembersDetail::swipeBack()
