@@ -372,17 +372,37 @@ private slots:
         QCOMPARE(device.hardware.launcher.links.mid(2), QStringList({search, search}));
     }
 
+    void aSwipeGoesBackWithoutRestoringTheHeader_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("on a row") << "btnCustomer"
+                                  << "Helen Marsh"
+                                  << "groupEmail";
+        QTest::newRow("on a heading") << "btnCustomer"
+                                      << "Helen Marsh"
+                                      << "lblPhone";
+        QTest::newRow("with no way to reach them") << "btnOther"
+                                                   << "Walt Jennings"
+                                                   << "There is no way to reach this person";
+    }
+
     void aSwipeGoesBackWithoutRestoringTheHeader()
     {
+        QFETCH(QString, group);
+        QFETCH(QString, member);
+        QFETCH(QString, target);
         Office office;
+        demo::find(office.company().team, {{"FirstName", "Walt"}})->insert("EmailAddress", "");
         Device device(office);
         device.openWorkorder();
-        openMember(device, "btnCustomer", "Helen Marsh");
-        device.drag("groupEmail", {200, 0});
+        openMember(device, group, member);
+        device.drag(target, {200, 0});
         QCOMPARE(device.screen(), "TeamMembers");
         QVERIFY(device.hardware.launcher.links.isEmpty());
         QCOMPARE(callsOf(office, "InsertMobileEvents"), 0);
-        QCOMPARE(device.hub()->header()->property("firstLine").toString(), "Helen Marsh");
+        QCOMPARE(device.hub()->header()->property("firstLine").toString(), member);
     }
 
     void aRowActsOnceAFingerRestsOnIt()
