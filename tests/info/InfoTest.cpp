@@ -296,6 +296,92 @@ private slots:
         QCOMPARE(office.company().contactEvents.size(), 4);
     }
 
+    void eachRowHandsItsLinkAndLogsItsValue_data()
+    {
+        QTest::addColumn<QString>("field"); // Of the member, given the value; empty for the member as seeded.
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("eventType");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("office") << ""
+                                << ""
+                                << "groupOffice"
+                                << "tel:303-555-0160"
+                                << "call office"
+                                << "303-555-0160";
+        QTest::newRow("fax") << ""
+                             << ""
+                             << "groupFax"
+                             << "tel:303-555-0161"
+                             << "call fax"
+                             << "303-555-0161";
+        QTest::newRow("mobile") << ""
+                                << ""
+                                << "MobileRect"
+                                << "tel:303-555-0162"
+                                << "call mobile"
+                                << "303-555-0162";
+        QTest::newRow("message") << ""
+                                 << ""
+                                 << "MsjRect"
+                                 << "sms:303-555-0162"
+                                 << "text mobile"
+                                 << "303-555-0162";
+        QTest::newRow("e-mail") << ""
+                                << ""
+                                << "groupEmail"
+                                << "mailto:helen@cedarvalley.example"
+                                << "email"
+                                << "helen@cedarvalley.example";
+        QTest::newRow("office with an extension") << "OfficeNumber"
+                                                  << "+1 (303) 555-0160 #4"
+                                                  << "groupOffice"
+                                                  << "tel:+1%20(303)%20555-0160%20%234"
+                                                  << "call office"
+                                                  << "+1 (303) 555-0160 #4";
+        QTest::newRow("fax that dials on") << "FaxNumber"
+                                           << "303-555-0161;ext=9"
+                                           << "groupFax"
+                                           << "tel:303-555-0161%3Bext%3D9"
+                                           << "call fax"
+                                           << "303-555-0161;ext=9";
+        QTest::newRow("message with a body") << "MobileNumber"
+                                             << "303;body=hi"
+                                             << "MsjRect"
+                                             << "sms:303%3Bbody%3Dhi"
+                                             << "text mobile"
+                                             << "303;body=hi";
+        QTest::newRow("e-mail to more recipients")
+            << "EmailAddress"
+            << "helen@cedarvalley.example,x@y.example?cc=z@y.example"
+            << "groupEmail"
+            << "mailto:helen@cedarvalley.example%2Cx@y.example%3Fcc%3Dz@y.example"
+            << "email"
+            << "helen@cedarvalley.example,x@y.example?cc=z@y.example";
+    }
+
+    void eachRowHandsItsLinkAndLogsItsValue()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, row);
+        QFETCH(QString, link);
+        QFETCH(QString, eventType);
+        QFETCH(QString, logged);
+        Office office;
+        if (!field.isEmpty())
+            demo::find(office.company().team, {{"WorkorderID", "2400117"}, {"FirstName", "Helen"}})
+                ->insert(field, value);
+        Device device(office);
+        device.openWorkorder();
+        openMember(device, "btnCustomer", "Helen Marsh");
+        device.tap(row);
+        QCOMPARE(device.hardware.launcher.links, {link});
+        // The event carries the value as it stands.
+        QCOMPARE(office.lastCall("InsertMobileEvents"), contactEvent(device, "2400117", eventType, "201", logged));
+    }
+
     void aFailedEventIsNeitherQueuedNorRetried()
     {
         Office office;
@@ -486,6 +572,8 @@ private slots:
             device.hardware.launcher.links,
             QStringList({"tel:303-555-0120", "https://summit-electric.example",
                          "https://map.example/maps?q=88%20Foundry%20St%2C%20Suite%20%234,Alder%20Falls,CO,80512"}));
+        device.tap("lblfax");
+        QCOMPARE(lastLink(device), "tel:303-555-0121");
         QVERIFY(device.sees("(Foreman)"));
         QVERIFY(!device.sees("()"));
 
@@ -626,6 +714,17 @@ private slots:
             answers.append(served(link));
         QCOMPARE(answers, QStringList({"200 application/pdf", "200 application/pdf", "200 application/pdf",
                                        "200 text/html", "200 application/pdf"}));
+
+        // Offline the schedule is shown from its file, and its document is handed to the browser all the same.
+        device.goOffline();
+        device.back();
+        device.tap("imgSchedule");
+        QCOMPARE(device.value("Schedule"), "Construction Schedule, Update 6");
+        QCOMPARE(device.value("Date"), date);
+        device.tap("lblName");
+        QCOMPARE(device.hardware.launcher.links.size(), 6);
+        QCOMPARE(lastLink(device), site + "/VQ/CompaniesVQ/ridgeline%20/Uploads/Schedules/schedule-update-6.pdf");
+        QCOMPARE(callsOf(office, "getSchedule"), 1);
     }
 
     void aFailedDownloadSaysSoAndKeepsWhatIsStored()
