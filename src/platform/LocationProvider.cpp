@@ -11,11 +11,12 @@ bool SystemLocationProvider::isAvailable() const
     return !QGeoPositionInfoSource::availableSources().isEmpty();
 }
 
-void SystemLocationProvider::locate(QObject *receiver, Handler handler)
+bool SystemLocationProvider::locate(QObject *receiver, Handler handler)
 {
+    // A plugin may be listed and still fail to make its source.
     QGeoPositionInfoSource *source = QGeoPositionInfoSource::createDefaultSource(receiver);
     if (!source)
-        return handler(std::nullopt);
+        return false;
 
     const auto report = [source, receiver, handler = std::move(handler)](std::optional<Position> position) {
         source->disconnect(receiver);
@@ -27,4 +28,5 @@ void SystemLocationProvider::locate(QObject *receiver, Handler handler)
     });
     QObject::connect(source, &QGeoPositionInfoSource::errorOccurred, receiver, [report] { report(std::nullopt); });
     source->requestUpdate(patienceMs);
+    return true;
 }

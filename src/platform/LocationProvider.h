@@ -21,13 +21,14 @@ public:
     // Whether the device has a way to tell its position at all.
     virtual bool isAvailable() const { return true; }
 
-    // Reports once: where the device is, or nothing when it cannot tell.
-    virtual void locate(QObject *receiver, Handler handler) = 0;
+    // Reports once: where the device is, or nothing when it cannot tell. False, with no report to come, when the device
+    // cannot be asked after all.
+    virtual bool locate(QObject *receiver, Handler handler) = 0;
 };
 
 class SystemLocationProvider final : public LocationProvider
 {
 public:
     bool isAvailable() const override;
-    void locate(QObject *receiver, Handler handler) override;
+    bool locate(QObject *receiver, Handler handler) override;
 };

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,14 @@ QString joinedForQuery(const QStringList &parts)
     for (const QString &part : parts)
         encodedParts.append(links::encoded(part));
     return encodedParts.join(u',');
+}
+
+// A folder's "/" stay between its parts, each encoded; one that would climb out of the uploads is kept a single part.
+QString encodedFolder(const QString &folder)
+{
+    const QStringList parts = folder.split(u'/');
+    const bool climbs = std::ranges::any_of(parts, [](const QString &part) { return part == u"." || part == u".."; });
+    return links::encoded(folder, climbs ? QByteArray() : QByteArray("/"));
 }
 
 QUrl deviceLink(const char *scheme, const QString &value, const QByteArray &keep)
@@ -126,7 +135,7 @@ QUrl mapDirections(const Addresses &addresses, double latitude, double longitude
 QUrl document(const Addresses &addresses, const QString &companyLogin, const QString &folder, const QString &fileName)
 {
     return QUrl::fromEncoded((addresses.GeneralURL + "/VQ/CompaniesVQ/" + encoded(companyLogin) + "/Uploads/"
-                              + encoded(folder) + '/' + encoded(fileName))
+                              + encodedFolder(folder) + '/' + encoded(fileName))
                                  .toUtf8(),
                              QUrl::StrictMode);
 }

@@ -33,6 +33,7 @@ QUrl mapSearch(const Addresses &addresses, const QStringList &addressParts);
 QUrl mapDirections(const Addresses &addresses, double latitude, double longitude, const QStringList &addressParts);
 
 // A document of the work order on the service site, under the company's uploads. The company login goes in as given.
+// The folder may hold folders of its own.
 QUrl document(const Addresses &addresses, const QString &companyLogin, const QString &folder, const QString &fileName);
 
 struct RfiReport

@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("document, as typed")
             << links::document(site, "ridgeline ", "Specs", "Project Manual.pdf")
             << "https://site.example/VQ/CompaniesVQ/ridgeline%20/Uploads/Specs/Project%20Manual.pdf";
+        QTest::newRow("document in nested folders")
+            << links::document(site, "ridgeline", "Specs/Electrical #2", "E-201 v2.pdf")
+            << "https://site.example/VQ/CompaniesVQ/ridgeline/Uploads/Specs/Electrical%20%232/E-201%20v2.pdf";
         QTest::newRow("document, hostile")
             << links::document(site, "ridgeline", "../Other", "A&B #2?.pdf")
             << "https://site.example/VQ/CompaniesVQ/ridgeline/Uploads/..%2FOther/A%26B%20%232%3F.pdf";

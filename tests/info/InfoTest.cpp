@@ -50,6 +50,23 @@ QStringList eventTypes(const Rows &rows)
     return types;
 }
 
+// The team's groups as the screen shows them, with a member of each on the demo work order.
+struct TeamGroup
+{
+    const char *right;
+    const char *header;
+    const char *marks; // What the names of its open and close marks end in.
+    const char *member;
+};
+
+constexpr TeamGroup teamGroups[] = {
+    {"ShowServiceProviders", "btnSP", "SP", "Dana Whitfield"},
+    {"ShowCustomers", "btnCustomer", "C", "Helen Marsh"},
+    {"ShowThirdParty", "btnThirdParty", "T", "Priya Raman"},
+    {"ShowOthers", "btnOther", "O", "Walt Jennings"},
+    {"ShowVendors", "btnVendor", "V", "Owen Tran"},
+};
+
 void openMember(Device &device, const QString &group, const QString &name)
 {
     device.tap("imgContacts");
@@ -108,6 +125,11 @@ private slots:
         device.goOffline();
         device.tap("imgProfile");
         QVERIFY(device.sees("noProfile"));
+        QVERIFY(device.sees("Refresh while online to fetch it."));
+        device.takeToasts();
+        device.tap("vgroup1");
+        QCOMPARE(device.takeToasts(), {offlineToast});
+        QVERIFY(device.hardware.launcher.links.isEmpty());
         device.back();
         device.tap("imgSchedule");
         QVERIFY(device.sees("There are no record on File!"));
@@ -124,6 +146,10 @@ private slots:
         device.openWorkorder();
         device.tap("imgProfile");
         QVERIFY(device.sees("noProfile"));
+        QVERIFY(device.sees("The back office holds no profile of this work order"));
+        QVERIFY(!device.sees("Refresh while online to fetch it."));
+        device.tap("vgroup1");
+        QCOMPARE(lastLink(device), "https://map.example/maps?q=,,,");
         device.back();
         device.tap("imgSchedule");
         QVERIFY(device.sees("There are no record on File!"));
@@ -167,28 +193,44 @@ private slots:
         QVERIFY(device.sees("img_hidelstO"));
     }
 
+    void eachGroupOpensOnlyWithItsRight_data()
+    {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("group");
+        for (int group = 0; group < int(std::size(teamGroups)); ++group)
+            QTest::newRow(teamGroups[group].right) << teamGroups[group].right << group;
+    }
+
     void eachGroupOpensOnlyWithItsRight()
     {
+        QFETCH(QString, right);
+        QFETCH(int, group);
         Office office;
+        // Pat may only look, and of the team's groups sees those of one right alone.
+        office.company().rights["9"].removeIf([](const QString &each) { return each.startsWith("Show"); });
+        office.company().rights["9"].append(right);
         Device device(office, {.user = "pat"});
         device.openWorkorder();
         device.tap("imgContacts");
         device.takeToasts();
-        for (const char *group : {"btnCustomer", "btnThirdParty", "btnOther", "btnVendor"}) {
-            device.tap(group);
+        for (const TeamGroup &other : teamGroups) {
+            if (other.right == right)
+                continue;
+            device.tap(other.header);
             QCOMPARE(device.takeToasts(),
                      {"You don't have permission to see this Group. Please contact your System Administrator."});
+            QVERIFY2(device.sees(QString("img_showlst") + other.marks), other.header);
+            QVERIFY2(!device.sees(other.member), other.member);
         }
-        QVERIFY(device.sees("img_showlstC"));
-        QVERIFY(!device.sees("Helen Marsh"));
-        QVERIFY(!device.sees("Owen Tran"));
 
-        device.tap("btnSP");
-        QVERIFY(device.sees("Dana Whitfield"));
+        const TeamGroup &granted = teamGroups[group];
+        device.tap(granted.header);
+        QVERIFY(device.sees(granted.member));
+        QVERIFY(device.sees(QString("img_hidelst") + granted.marks));
         QVERIFY(device.takeToasts().isEmpty());
-        device.tap("btnSP");
-        QVERIFY(!device.sees("Dana Whitfield"));
-        QVERIFY(device.sees("img_showlstSP"));
+        device.tap(granted.header);
+        QVERIFY(!device.sees(granted.member));
+        QVERIFY(device.sees(QString("img_showlst") + granted.marks));
     }
 
     void theTeamIsShownFromItsFilesAndNeedsTheNetworkWithout()
@@ -252,6 +294,92 @@ private slots:
         QTRY_VERIFY(
             device.context().store.readXMLFileToACollection(files::contactEventsSync.in(device.scope())).isEmpty());
         QCOMPARE(office.company().contactEvents.size(), 4);
+    }
+
+    void eachRowHandsItsLinkAndLogsItsValue_data()
+    {
+        QTest::addColumn<QString>("field"); // Of the member, given the value; empty for the member as seeded.
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("eventType");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("office") << ""
+                                << ""
+                                << "groupOffice"
+                                << "tel:303-555-0160"
+                                << "call office"
+                                << "303-555-0160";
+        QTest::newRow("fax") << ""
+                             << ""
+                             << "groupFax"
+                             << "tel:303-555-0161"
+                             << "call fax"
+                             << "303-555-0161";
+        QTest::newRow("mobile") << ""
+                                << ""
+                                << "MobileRect"
+                                << "tel:303-555-0162"
+                                << "call mobile"
+                                << "303-555-0162";
+        QTest::newRow("message") << ""
+                                 << ""
+                                 << "MsjRect"
+                                 << "sms:303-555-0162"
+                                 << "text mobile"
+                                 << "303-555-0162";
+        QTest::newRow("e-mail") << ""
+                                << ""
+                                << "groupEmail"
+                                << "mailto:helen@cedarvalley.example"
+                                << "email"
+                                << "helen@cedarvalley.example";
+        QTest::newRow("office with an extension") << "OfficeNumber"
+                                                  << "+1 (303) 555-0160 #4"
+                                                  << "groupOffice"
+                                                  << "tel:+1%20(303)%20555-0160%20%234"
+                                                  << "call office"
+                                                  << "+1 (303) 555-0160 #4";
+        QTest::newRow("fax that dials on") << "FaxNumber"
+                                           << "303-555-0161;ext=9"
+                                           << "groupFax"
+                                           << "tel:303-555-0161%3Bext%3D9"
+                                           << "call fax"
+                                           << "303-555-0161;ext=9";
+        QTest::newRow("message with a body") << "MobileNumber"
+                                             << "303;body=hi"
+                                             << "MsjRect"
+                                             << "sms:303%3Bbody%3Dhi"
+                                             << "text mobile"
+                                             << "303;body=hi";
+        QTest::newRow("e-mail to more recipients")
+            << "EmailAddress"
+            << "helen@cedarvalley.example,x@y.example?cc=z@y.example"
+            << "groupEmail"
+            << "mailto:helen@cedarvalley.example%2Cx@y.example%3Fcc%3Dz@y.example"
+            << "email"
+            << "helen@cedarvalley.example,x@y.example?cc=z@y.example";
+    }
+
+    void eachRowHandsItsLinkAndLogsItsValue()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, row);
+        QFETCH(QString, link);
+        QFETCH(QString, eventType);
+        QFETCH(QString, logged);
+        Office office;
+        if (!field.isEmpty())
+            demo::find(office.company().team, {{"WorkorderID", "2400117"}, {"FirstName", "Helen"}})
+                ->insert(field, value);
+        Device device(office);
+        device.openWorkorder();
+        openMember(device, "btnCustomer", "Helen Marsh");
+        device.tap(row);
+        QCOMPARE(device.hardware.launcher.links, {link});
+        // The event carries the value as it stands.
+        QCOMPARE(office.lastCall("InsertMobileEvents"), contactEvent(device, "2400117", eventType, "201", logged));
     }
 
     void aFailedEventIsNeitherQueuedNorRetried()
@@ -320,20 +448,47 @@ private slots:
         device.tap("btnCustomer");
         device.tap("Helen Marsh");
         device.tap("groupAddress");
-        QCOMPARE(lastLink(device), "https://map.example/maps?q=1200%20Cedar%20Avenue,Alder%20Falls,CO,80512");
+        const QString search = "https://map.example/maps?q=1200%20Cedar%20Avenue,Alder%20Falls,CO,80512";
+        QCOMPARE(lastLink(device), search);
+
+        // A provider that is listed but cannot be asked.
+        location.available = true;
+        location.starts = false;
+        device.tap("groupAddress");
+        QCOMPARE(device.hardware.launcher.links.mid(2), QStringList({search, search}));
+    }
+
+    void aSwipeGoesBackWithoutRestoringTheHeader_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("on a row") << "btnCustomer"
+                                  << "Helen Marsh"
+                                  << "groupEmail";
+        QTest::newRow("on a heading") << "btnCustomer"
+                                      << "Helen Marsh"
+                                      << "lblPhone";
+        QTest::newRow("with no way to reach them") << "btnOther"
+                                                   << "Walt Jennings"
+                                                   << "There is no way to reach this person";
     }
 
     void aSwipeGoesBackWithoutRestoringTheHeader()
     {
+        QFETCH(QString, group);
+        QFETCH(QString, member);
+        QFETCH(QString, target);
         Office office;
+        demo::find(office.company().team, {{"FirstName", "Walt"}})->insert("EmailAddress", "");
         Device device(office);
         device.openWorkorder();
-        openMember(device, "btnCustomer", "Helen Marsh");
-        device.drag("groupEmail", {200, 0});
+        openMember(device, group, member);
+        device.drag(target, {200, 0});
         QCOMPARE(device.screen(), "TeamMembers");
         QVERIFY(device.hardware.launcher.links.isEmpty());
         QCOMPARE(callsOf(office, "InsertMobileEvents"), 0);
-        QCOMPARE(device.hub()->header()->property("firstLine").toString(), "Helen Marsh");
+        QCOMPARE(device.hub()->header()->property("firstLine").toString(), member);
     }
 
     void aRowActsOnceAFingerRestsOnIt()
@@ -355,6 +510,50 @@ private slots:
         QCOMPARE(callsOf(office, "InsertMobileEvents"), 1);
     }
 
+    void aRowPlacesNoCallUnlessTheFingerRestsOnIt_data()
+    {
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<QPoint>("distance");
+        QTest::addColumn<int>("height"); // Of the window: a short one lets the page scroll.
+        QTest::newRow("a hovering mouse") << false << QPoint(0, 30) << 800;
+        QTest::newRow("a drag that scrolls the page") << true << QPoint(0, -150) << 420;
+        QTest::newRow("a swipe to the left") << true << QPoint(-150, 0) << 800;
+        QTest::newRow("a finger that slides off the row") << true << QPoint(0, 80) << 800;
+    }
+
+    void aRowPlacesNoCallUnlessTheFingerRestsOnIt()
+    {
+        QFETCH(bool, pressed);
+        QFETCH(QPoint, distance);
+        QFETCH(int, height);
+        Office office;
+        DeviceFacts phone = DeviceFacts::androidPhone();
+        phone.resolution.setHeight(height);
+        Device device(office, {.facts = phone});
+        device.openWorkorder();
+        openMember(device, "btnCustomer", "Helen Marsh");
+        QQuickItem *row = device.find("groupOffice");
+        const QPoint start = row->mapToScene({row->width() / 2, row->height() / 2}).toPoint();
+        QQuickItem *scroller = row;
+        while (scroller && !scroller->inherits("QQuickFlickable"))
+            scroller = scroller->parentItem();
+        QVERIFY(scroller);
+
+        if (pressed)
+            QTest::mousePress(device.window(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(device.window(), start + distance * step / 10);
+        device.wait(300ms);
+        if (pressed)
+            QTest::mouseRelease(device.window(), Qt::LeftButton, {}, start + distance);
+        device.wait(300ms);
+        QVERIFY(device.hardware.launcher.links.isEmpty());
+        QCOMPARE(callsOf(office, "InsertMobileEvents"), 0);
+        QCOMPARE(device.screen(), "MembersDetail");
+        // A drag that scrolls the page has really scrolled it.
+        QCOMPARE(scroller->property("contentY").toReal() > 0, distance.y() < 0);
+    }
+
     void aCompanyShowsItsProfileAndContacts()
     {
         Office office;
@@ -373,6 +572,8 @@ private slots:
             device.hardware.launcher.links,
             QStringList({"tel:303-555-0120", "https://summit-electric.example",
                          "https://map.example/maps?q=88%20Foundry%20St%2C%20Suite%20%234,Alder%20Falls,CO,80512"}));
+        device.tap("lblfax");
+        QCOMPARE(lastLink(device), "tel:303-555-0121");
         QVERIFY(device.sees("(Foreman)"));
         QVERIFY(!device.sees("()"));
 
@@ -437,8 +638,14 @@ private slots:
         QVERIFY(device.sees(row));
         QVERIFY(!device.rows(file).isEmpty());
 
-        device.back();
+        // A refresh that cannot be sent, as the connection drops while it is tapped, shows the stored copy.
         device.goOffline();
+        device.hub()->routes().RefreshPage();
+        device.settle();
+        QVERIFY(device.sees(row));
+        QVERIFY(!device.sees("nonetwork"));
+
+        device.back();
         device.tap(tile);
         QVERIFY(device.sees(row));
         QCOMPARE(callsOf(office, operation), 1);
@@ -496,6 +703,9 @@ private slots:
         device.back();
         device.tap("imgSchedule");
         QCOMPARE(device.value("Schedule"), "Construction Schedule, Update 6");
+        const QString date = device.rows(files::schedule).value(0)["ScheduleDate"];
+        QVERIFY(!date.isEmpty());
+        QCOMPARE(device.value("Date"), date);
         device.tap("lblName");
         QCOMPARE(lastLink(device), site + "/VQ/CompaniesVQ/ridgeline%20/Uploads/Schedules/schedule-update-6.pdf");
 
@@ -504,6 +714,17 @@ private slots:
             answers.append(served(link));
         QCOMPARE(answers, QStringList({"200 application/pdf", "200 application/pdf", "200 application/pdf",
                                        "200 text/html", "200 application/pdf"}));
+
+        // Offline the schedule is shown from its file, and its document is handed to the browser all the same.
+        device.goOffline();
+        device.back();
+        device.tap("imgSchedule");
+        QCOMPARE(device.value("Schedule"), "Construction Schedule, Update 6");
+        QCOMPARE(device.value("Date"), date);
+        device.tap("lblName");
+        QCOMPARE(device.hardware.launcher.links.size(), 6);
+        QCOMPARE(lastLink(device), site + "/VQ/CompaniesVQ/ridgeline%20/Uploads/Schedules/schedule-update-6.pdf");
+        QCOMPARE(callsOf(office, "getSchedule"), 1);
     }
 
     void aFailedDownloadSaysSoAndKeepsWhatIsStored()

@@ -63,11 +63,15 @@ void TestMedia::acquire(Kind, QObject *receiver, Handler handler)
     });
 }
 
-void TestLocation::locate(QObject *receiver, Handler handler)
+bool TestLocation::locate(QObject *receiver, Handler handler)
 {
+    if (!starts)
+        return false;
     if (holding)
-        return m_waiting.append({receiver, std::move(handler)});
-    later(receiver, [this, handler] { handler(position); });
+        m_waiting.append({receiver, std::move(handler)});
+    else
+        later(receiver, [this, handler] { handler(position); });
+    return true;
 }
 
 void TestLocation::report()

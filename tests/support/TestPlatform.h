@@ -27,6 +27,8 @@ class TestSecrets final : public SecretStore
 {
 public:
     bool available = true;
+    // Whether a request can be made, when the provider is available.
+    bool starts = true;
     QHash<QString, QString> secrets;
 
     void read(const QString &key, QObject *receiver, Handler handler) override;
@@ -59,11 +61,13 @@ class TestLocation final : public LocationProvider
 public:
     std::optional<Position> position;
     bool available = true;
+    // Whether a request can be made, when the provider is available.
+    bool starts = true;
     // Requests wait for report() instead of being answered at once.
     bool holding = false;
 
     bool isAvailable() const override { return available; }
-    void locate(QObject *receiver, Handler handler) override;
+    bool locate(QObject *receiver, Handler handler) override;
     // Answers the waiting requests whose receivers are still there.
     void report();
     qsizetype waiting() const { return m_waiting.size(); }

@@ -78,6 +78,19 @@ void MembersDetail::mark(const QString &row)
 void MembersDetail::press(Action action)
 {
     m_pressed = action;
+    awaitRest();
+}
+
+void MembersDetail::follow(bool onRow)
+{
+    // Off the row, the finger rests on it no more; back on it, the moment starts again.
+    ++m_presses;
+    if (onRow && m_pressed)
+        awaitRest();
+}
+
+void MembersDetail::awaitRest()
+{
     const int press = ++m_presses;
     after(restToAct, [this, press] {
         if (press == m_presses)
@@ -128,14 +141,15 @@ void MembersDetail::useAddress()
                                               + person["PostalCode"]),
                        false);
     const QStringList parts{person["Address"], person["City"], person["State"], person["PostalCode"]};
-    LocationProvider &location = context().platform.location;
-    if (!location.isAvailable())
-        return openLink(links::mapSearch(user(), parts));
     // Each use asks on its own, and is answered once; a screen that is gone is asked no more.
-    location.locate(this, [this, parts](std::optional<Position> position) {
+    const auto directions = [this, parts](std::optional<Position> position) {
         if (position)
             openLink(links::mapDirections(user(), position->latitude, position->longitude, parts));
-    });
+    };
+    LocationProvider &location = context().platform.location;
+    // Without a way to know the position, the map searches for the address alone.
+    if (!location.isAvailable() || !location.locate(this, directions))
+        openLink(links::mapSearch(user(), parts));
 }
 
 void MembersDetail::swipeBack()

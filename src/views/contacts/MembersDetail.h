@@ -26,8 +26,10 @@ public:
 
 public slots:
     // A row acts as the finger comes down, once it is clear that the finger is not scrolling or swiping: when it is
-    // lifted, or has rested for a moment. A cancelled press does nothing.
+    // lifted, or has rested on the row for a moment. A cancelled press does nothing.
     void press(MembersDetail::Action action);
+    // Whether the finger that pressed is on its row: one that slides off it acts only when it comes back.
+    void follow(bool onRow);
     void release();
     void cancel();
     void swipeBack();
@@ -36,6 +38,7 @@ signals:
     void markedChanged();
 
 private:
+    void awaitRest();
     void use(Action action);
     void useAddress();
     void mark(const QString &row);

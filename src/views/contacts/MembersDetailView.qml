@@ -12,22 +12,21 @@ ScreenPage {
 
     view: screen
 
-    // A row that also takes a sideways swipe, for the rows cover nearly all of the page.
     component ContactRow: ValueRow {
-        readonly property DragHandler swipe: DragHandler {
-            target: null
-            yAxis.enabled: false
-            onActiveChanged: {
-                if (!active && translation.x > Theme.swipeDistance)
-                    page.screen.swipeBack() // qmllint disable unqualified
-            }
-        }
-
         link: true
+        onPressedChanged: page.screen.follow(pressed) // qmllint disable unqualified
         onReleased: page.screen.release() // qmllint disable unqualified
         onCanceled: page.screen.cancel() // qmllint disable unqualified
-        // The default property is the row's trailing controls, and the handler belongs to the whole row.
-        Component.onCompleted: data.push(swipe) // qmllint disable type
+    }
+
+    // A sideways swipe anywhere on the page, over its rows too: once it has begun, it cancels the press of a row.
+    DragHandler {
+        target: null
+        yAxis.enabled: false
+        onActiveChanged: {
+            if (!active && translation.x > Theme.swipeDistance)
+                page.screen.swipeBack()
+        }
     }
 
     FormPage {

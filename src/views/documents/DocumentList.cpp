@@ -17,9 +17,14 @@ void DocumentList::open()
             workorder().Refresh = false;
         hub().refresh()->showSync();
     }
-    loadOrExplain(list, forced, [this](const Rows &rows) {
-        m_source = rows;
-        m_rows->setRows(arranged(rows));
+    load(list, forced, [this](const LoadedList &loaded) {
+        // A download that could not be sent or failed leaves the stored copy, if there is one, to be shown.
+        if (!loaded.onDevice && loaded.end == LoadedList::Offline)
+            return showNoNetwork();
+        if (!loaded.onDevice && loaded.end == LoadedList::Failed)
+            return showLoadFailure();
+        m_source = loaded.rows;
+        m_rows->setRows(arranged(loaded.rows));
         setState(m_name);
         hub().refresh()->endRefresh();
     });

@@ -31,7 +31,7 @@ void Schedule::showView(const Rows &rows)
 QVariantMap Schedule::texts() const
 {
     return {{"name", m_record["ScheduleName"]},
-            {"date", formats().shortDate(m_record["ScheduleDate"])},
+            {"date", m_record["ScheduleDate"]}, // As the service gives it.
             {"description", m_record["ScheduleDescription"]}};
 }
 

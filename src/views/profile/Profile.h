@@ -11,6 +11,8 @@ class Profile : public ModuleView
     QML_UNCREATABLE("Screens are made by their navigator")
     Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
     Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY changed)
+    // Whether the profile's file is on the device: without a record, the back office has none to give.
+    Q_PROPERTY(bool stored MEMBER m_stored NOTIFY changed)
 
 public:
     using ModuleView::ModuleView;
@@ -27,8 +29,9 @@ signals:
     void changed();
 
 private:
-    void showView(const Rows &rows);
+    void showView(const Rows &rows, bool stored);
 
     Row m_record;
+    bool m_stored = false;
     QStringList m_addressParts{{}, {}, {}, {}};
 };

@@ -12,6 +12,16 @@ ScreenPage {
     view: screen
 
     FormPage {
+        StatusPanel {
+            objectName: "noProfile"
+            visible: !page.screen.hasRecord
+            kind: StatusPanel.Empty
+            title: page.screen.stored ? qsTr("The back office holds no profile of this work order")
+                                      : qsTr("There is no profile of this work order on this device")
+            text: page.screen.stored ? qsTr("Refresh to ask for it again.") : qsTr("Refresh while online to fetch it.")
+            color: "transparent"
+        }
+
         Card {
             visible: page.screen.hasRecord
 
@@ -22,12 +32,13 @@ ScreenPage {
             ValueRow { objectName: "lblManager"; caption: qsTr("Project Manager"); value: page.texts.manager ?? ""; maximumLines: 2 }
         }
 
+        // Without a record too: the map is asked for whatever address there is, even none.
         Card {
-            visible: page.screen.hasRecord
             title: qsTr("Location")
 
             ValueRow {
                 objectName: "lblLocation"
+                visible: page.screen.hasRecord
                 caption: qsTr("Work Location")
                 value: page.texts.location ?? ""
                 maximumLines: 2
@@ -42,15 +53,6 @@ ScreenPage {
                 iconName: "location"
                 onClicked: page.screen.openLocation()
             }
-        }
-
-        StatusPanel {
-            objectName: "noProfile"
-            visible: !page.screen.hasRecord
-            kind: StatusPanel.Empty
-            title: qsTr("There is no profile of this work order on this device")
-            text: qsTr("Refresh while online to fetch it.")
-            color: "transparent"
         }
     }
 }
