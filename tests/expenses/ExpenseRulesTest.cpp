@@ -1,6 +1,9 @@
 #include "views/expenses/ExpenseRules.h"
+#include "views/common/RowListModel.h"
 
 #include <QTest>
+
+#include <map>
 
 class ExpenseRulesTest : public QObject
 {
@@ -97,18 +100,41 @@ private slots:
     {
         QTest::addColumn<QString>("workorder");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("group");
 
         const QString of35 = "2400117-E01 - Small tools and suppl";
         QTest::newRow("overhead") << ""
+                                  << "Overhead"
                                   << "Overhead";
-        QTest::newRow("35 whole") << of35 << of35;
-        QTest::newRow("36 cut") << of35 + "i" << of35 + "...";
+        QTest::newRow("35 whole") << of35 << of35 << of35;
+        QTest::newRow("36 cut") << of35 + "i" << of35 + "..." << of35 + "i";
     }
 
     void groupTitles()
     {
         QFETCH(QString, workorder);
         QTEST(expense::groupTitle({{"Workorder", workorder}}), "title");
+        QTEST(expense::groupOf({{"Workorder", workorder}}), "group");
+        QCOMPARE(expense::groupHeading(expense::groupOf({{"Workorder", workorder}})),
+                 expense::groupTitle({{"Workorder", workorder}}));
+    }
+
+    void groupsAreNotMergedByTheirHeadings()
+    {
+        const Rows expenses{{{"Workorder", "2400117-E01 - Small tools and supplies"}, {"ExpenseUniqueID", "1"}},
+                            {{"Workorder", "2400117-E01 - Small tools and supplies, site B"}, {"ExpenseUniqueID", "2"}},
+                            {{"Workorder", ""}, {"ExpenseUniqueID", "3"}},
+                            {{"Workorder", "2400117-E01 - Small tools and supplies"}, {"ExpenseUniqueID", "4"}}};
+        QStringList groups;
+        QStringList order;
+        for (const Row &row : groupedBy(expenses, expense::groupOf)) {
+            order.append(row["ExpenseUniqueID"]);
+            if (!groups.contains(expense::groupOf(row)))
+                groups.append(expense::groupOf(row));
+        }
+        QCOMPARE(order, QStringList({"1", "4", "2", "3"}));
+        QCOMPARE(groups.size(), 3);
+        QCOMPARE(expense::groupTitle(expenses[0]), expense::groupTitle(expenses[1]));
     }
 
     void readOnly_data()
@@ -133,6 +159,53 @@ private slots:
         QFETCH(bool, isNew);
         QFETCH(bool, mayEdit);
         QTEST(expense::isReadOnly(status, isNew, mayEdit), "readOnly");
+    }
+
+    void checks_data()
+    {
+        QTest::addColumn<bool>("overhead");
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("all there") << false << QStringList() << "";
+        QTest::newRow("no authorisation")
+            << false << QStringList{"chargeId", "chargeShown"} << "Expense Authorization is required";
+        QTest::newRow("no account") << true << QStringList{"chargeId", "chargeShown"} << "Account is required";
+        QTest::newRow("an id the form does not show")
+            << false << QStringList{"chargeShown"} << "Expense Authorization is required";
+        QTest::newRow("a text without its id") << true << QStringList{"chargeId"} << "Account is required";
+        QTest::newRow("no description") << false << QStringList{"description"} << "Description is required";
+        QTest::newRow("no date") << false << QStringList{"dateShown"} << "Date is required";
+        QTest::newRow("no amount") << true << QStringList{"amount"} << "Amount is required";
+        QTest::newRow("no payer") << false << QStringList{"paidById", "paidByShown"} << "Paid by is required";
+        QTest::newRow("a card the form does not show") << false << QStringList{"paidByShown"} << "Paid by is required";
+        QTest::newRow("the charge first")
+            << true << QStringList{"paidById", "amount", "dateShown", "chargeShown"} << "Account is required";
+        QTest::newRow("then the description")
+            << false << QStringList{"paidById", "amount", "dateShown", "description"} << "Description is required";
+        QTest::newRow("then the date") << false << QStringList{"paidById", "amount", "dateShown"} << "Date is required";
+        QTest::newRow("then the amount") << false << QStringList{"paidByShown", "amount"} << "Amount is required";
+    }
+
+    void checks()
+    {
+        QFETCH(bool, overhead);
+        QFETCH(QStringList, missing);
+        expense::FormEntries form{.overhead = overhead,
+                                  .chargeId = "6501",
+                                  .chargeShown = "2400117-E01",
+                                  .description = "Saw blades",
+                                  .dateShown = "Tuesday 3/9/2027",
+                                  .amount = "86.40",
+                                  .paidById = "71",
+                                  .paidByShown = "Company Card 4417"};
+        const std::map<QString, QString *> fields{
+            {"chargeId", &form.chargeId},      {"chargeShown", &form.chargeShown}, {"description", &form.description},
+            {"dateShown", &form.dateShown},    {"amount", &form.amount},           {"paidById", &form.paidById},
+            {"paidByShown", &form.paidByShown}};
+        for (const QString &field : missing)
+            fields.at(field)->clear();
+        QTEST(expense::firstMissing(form), "message");
     }
 
     void changedFields_data()

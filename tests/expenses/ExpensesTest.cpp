@@ -245,6 +245,40 @@ private slots:
         QCOMPARE(cords[0]["ExpenseAmount"], "1,064 50"); // As typed: the amount is the user's to write.
     }
 
+    void anExpenseIsChargedToWhatTheFormShows()
+    {
+        Office office;
+        const auto blank = [&office](const QString &id, const demo::Record &fields) {
+            for (auto field = fields.begin(); field != fields.end(); ++field)
+                demo::find(office.company().expenses, {{"ExpenseUniqueID", id}})->insert(field.key(), field.value());
+        };
+        blank("8003", {{"Workorder", ""}, {"CreditCardDescription", ""}});
+        blank("8002", {{"PayCodeDescription", ""}});
+        blank("8001", {{"BuyoutID", "6599"}, {"Workorder", ""}});
+        Device device(office);
+        openExpenses(device);
+
+        device.tap("Floor protection");
+        QCOMPARE(device.value("Expense Authorization"), "2400152-E01");
+        QCOMPARE(device.value("Paid By"), "Company Card 4417");
+        device.tap("btnSaveEA");
+        QCOMPARE(office.lastCall("saveExpenses_v2").at(9), "XXXXXX");
+        QCOMPARE(onDevice(device, "Floor protection")["Workorder"], "2400152-E01 - General conditions");
+        QCOMPARE(onDevice(device, "Floor protection")["CreditCardDescription"], "Company Card 4417");
+
+        device.tap("Diesel for the site truck");
+        QCOMPARE(device.value("Category"), "Fuel");
+        device.tap("btnCancel");
+
+        // An authorisation that the list does not know cannot be shown, so the form asks for one.
+        device.tap("Saw blades and chalk");
+        QCOMPARE(device.value("Expense Authorization"), "Select one...");
+        device.takeToasts();
+        device.tap("btnSaveEA");
+        QCOMPARE(device.takeToasts(), {"Expense Authorization is required"});
+        QCOMPARE(device.screen(), "AddEditExpenses");
+    }
+
     void whatIsNotADraftOpensReadOnly()
     {
         Office office;

@@ -43,6 +43,11 @@ void ExpensesChildGeneral::setSelection(CommitSelection *selection)
     m_expenses->redraw();
 }
 
+QString ExpensesChildGeneral::heading(const QString &group) const
+{
+    return expense::groupHeading(group);
+}
+
 void ExpensesChildGeneral::openExpense(int index)
 {
     const Row listed = m_expenses->at(index);
@@ -73,7 +78,7 @@ void ExpensesChildGeneral::setTicked(int index, bool ticked)
 QList<RowListModel::Role> ExpensesChildGeneral::roles()
 {
     return {
-        {"heading", expense::groupTitle},
+        {"heading", expense::groupOf},
         {"description", "ExpenseDescription"},
         {"date", [this](const Row &row) { return expense::listDate(formats(), row["ExpenseDate"]); }},
         {"amount", [this](const Row &row) { return expense::listAmount(formats(), row["ExpenseAmount"]); }},
@@ -90,7 +95,7 @@ void ExpensesChildGeneral::showList(const Rows &expenses)
     Rows shown = expenses;
     shown.removeIf([this](const Row &row) { return !expense::passesFilter(row, m_filter); });
     m_tickable = isOnline();
-    m_expenses->setRows(groupedBy(shown, expense::groupTitle));
+    m_expenses->setRows(groupedBy(shown, expense::groupOf));
     setState("expensesList");
     hub().refresh()->endRefresh();
     hub().bars()->showbottomExpenses();

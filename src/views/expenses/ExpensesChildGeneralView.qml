@@ -15,6 +15,7 @@ ScreenPage {
         objectName: "lstExpenses"
         model: page.screen.expenses
         emptyText: qsTr("There are no items on File!")
+        headingOf: group => page.screen.heading(group)
         delegate: ExpenseRenderer {
             width: ListView.view.width
             onOpened: page.screen.openExpense(index)
