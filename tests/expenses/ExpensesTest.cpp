@@ -146,12 +146,20 @@ private slots:
         QVERIFY(!device.sees("btnCommit"));
     }
 
+    void aRefusedCommitLeavesTheDrafts_data()
+    {
+        QTest::addColumn<Mishap>("refusal");
+        QTest::newRow("a fault") << Mishap::SoapFault;
+        QTest::newRow("a reply other than Updated") << Mishap::ReplyZero;
+    }
+
     void aRefusedCommitLeavesTheDrafts()
     {
+        QFETCH(Mishap, refusal);
         Office office;
         Device device(office);
         openExpenses(device);
-        office.misbehave("UpdateExpensestoCommi", Mishap::SoapFault);
+        office.misbehave("UpdateExpensestoCommi", refusal);
         device.tapNear("Saw blades and chalk", "chkCommit");
         device.tapNear("Floor protection", "chkCommit");
         device.tapNear("Floor protection", "chkCommit");
@@ -165,6 +173,49 @@ private slots:
         QCOMPARE(device.findNear("Saw blades and chalk", "lblStatus")->property("text"), "Draft");
         QVERIFY(office.calls("QBO_Expenses_Multiple").isEmpty());
         QVERIFY(device.sees("chkCommit"));
+    }
+
+    void aCommitSendsWhatTheOfficeKnowsAndSaysWhatStaysADraft()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        office.misbehave("saveExpenses_v2", Mishap::Hold);
+        add(device,
+            {.charge = "Meals", .overhead = true, .description = "Coffee", .amount = "18", .paidBy = "Employee"});
+        openExpenses(device);
+        device.takeToasts();
+        device.tapNear("Coffee", "chkCommit");
+        device.tapNear("Floor protection", "chkCommit");
+        device.tap("btnCommit");
+        QCOMPARE(office.lastCall("UpdateExpensestoCommi"), QStringList({"ridgeline", "101", "8003"}));
+        const QStringList toasts = device.takeToasts();
+        QVERIFY(toasts.contains("Expenses info updated"));
+        QVERIFY(toasts.contains("One was not sent yet, so it stays a draft"));
+        QVERIFY(!toasts.contains("Error updating..."));
+        QCOMPARE(onDevice(device, "Floor protection")["ExpenseStatus"], "Committed");
+        QCOMPARE(onDevice(device, "Coffee")["ExpenseStatus"], "Draft");
+
+        // Offline there is nothing to commit with, so the button goes.
+        device.tapNear("Saw blades and chalk", "chkCommit");
+        QVERIFY(device.sees("btnCommit"));
+        device.goOffline();
+        QVERIFY(!device.sees("btnCommit"));
+        device.goOnline();
+        QVERIFY(device.sees("btnCommit"));
+    }
+
+    void tickingWithoutTheRightNeverOffersTheCommit()
+    {
+        Office office;
+        office.company().rights["3"].removeAll("CommitExpenses");
+        Device device(office);
+        openExpenses(device);
+        device.tapNear("Saw blades and chalk", "chkCommit");
+        QVERIFY(!device.sees("btnCommit"));
+        device.tapNear("Floor protection", "chkCommit");
+        QVERIFY(!device.sees("btnCommit"));
+        QVERIFY(office.calls("UpdateExpensestoCommi").isEmpty());
     }
 
     void onlyAnAccountingCompanyIsBooked()
