@@ -96,6 +96,24 @@ private slots:
         QTEST(expense::listAmount(formats, amount).replace(QChar(0xA0), ' '), "shownAmount");
     }
 
+    void editorDates_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("English") << "en-us" << QDate(2027, 3, 10) << "Wednesday 3/10/2027";
+        QTest::newRow("Spanish, no accent") << "es-pe" << QDate(2027, 3, 10) << "Miercoles 10/03/2027";
+        QTest::newRow("Spanish Saturday") << "es-pe" << QDate(2027, 3, 13) << "Sabado 13/03/2027";
+    }
+
+    void editorDates()
+    {
+        QFETCH(QString, language);
+        QFETCH(QDate, date);
+        QTEST(Formats(language).weekdayAndDate(date), "shown");
+    }
+
     void groupTitles_data()
     {
         QTest::addColumn<QString>("workorder");

@@ -303,7 +303,7 @@ private slots:
             for (auto field = fields.begin(); field != fields.end(); ++field)
                 demo::find(office.company().expenses, {{"ExpenseUniqueID", id}})->insert(field.key(), field.value());
         };
-        blank("8003", {{"Workorder", ""}, {"CreditCardDescription", ""}});
+        blank("8003", {{"Workorder", ""}, {"CreditCardDescription", ""}, {"ExpenseDescription", "Floor protection "}});
         blank("8002", {{"PayCodeDescription", ""}});
         blank("8001", {{"BuyoutID", "6599"}, {"Workorder", ""}});
         Device device(office);
@@ -312,6 +312,8 @@ private slots:
         device.tap("Floor protection");
         QCOMPARE(device.value("Expense Authorization"), "2400152-E01");
         QCOMPARE(device.value("Paid By"), "Company Card 4417");
+        // The device keeps the back office's text without its trailing blank, so confirming it as shown is no change.
+        write(device, "Floor protection");
         device.tap("btnSaveEA");
         QCOMPARE(office.lastCall("saveExpenses_v2").at(9), "XXXXXX");
         QCOMPARE(onDevice(device, "Floor protection")["Workorder"], "2400152-E01 - General conditions");
