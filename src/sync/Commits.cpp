@@ -87,13 +87,15 @@ void Commits::takeReply(const Commit &commit, bool isConfirmed)
 {
     note(commit, isConfirmed ? Stage::Confirmed : Stage::TakenBack);
     const RecordRoute &route = commit.kind == &kinds::expenses ? routes::expenses : routes::punchItems;
+    // A refusal leaves every ticked record a draft; otherwise the user learns which stay drafts, and why.
+    const bool isRefused = !isConfirmed && !commit.ids.isEmpty();
     if (isConfirmed)
         emit m_environment.message(route.toast, 2s);
-    else if (!commit.ids.isEmpty())
+    else if (isRefused)
         emit m_environment.message(tr("Error updating..."), 2s);
-    if (commit.unsent == 1)
+    if (!isRefused && commit.unsent == 1)
         emit m_environment.message(tr("One was not sent yet, so it stays a draft"), 3s);
-    else if (commit.unsent > 1)
+    else if (!isRefused && commit.unsent > 1)
         emit m_environment.message(tr("%1 were not sent yet, so they stay drafts").arg(commit.unsent), 3s);
     if (isConfirmed)
         emit confirmed(commit.kind, commit.scope);
