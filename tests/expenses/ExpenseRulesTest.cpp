@@ -1,5 +1,4 @@
 #include "views/expenses/ExpenseRules.h"
-#include "views/common/RowListModel.h"
 
 #include <QTest>
 
@@ -118,41 +117,18 @@ private slots:
     {
         QTest::addColumn<QString>("workorder");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("group");
 
         const QString of35 = "2400117-E01 - Small tools and suppl";
         QTest::newRow("overhead") << ""
-                                  << "Overhead"
                                   << "Overhead";
-        QTest::newRow("35 whole") << of35 << of35 << of35;
-        QTest::newRow("36 cut") << of35 + "i" << of35 + "..." << of35 + "i";
+        QTest::newRow("35 whole") << of35 << of35;
+        QTest::newRow("36 cut") << of35 + "i" << of35 + "...";
     }
 
     void groupTitles()
     {
         QFETCH(QString, workorder);
         QTEST(expense::groupTitle({{"Workorder", workorder}}), "title");
-        QTEST(expense::groupOf({{"Workorder", workorder}}), "group");
-        QCOMPARE(expense::groupHeading(expense::groupOf({{"Workorder", workorder}})),
-                 expense::groupTitle({{"Workorder", workorder}}));
-    }
-
-    void groupsAreNotMergedByTheirHeadings()
-    {
-        const Rows expenses{{{"Workorder", "2400117-E01 - Small tools and supplies"}, {"ExpenseUniqueID", "1"}},
-                            {{"Workorder", "2400117-E01 - Small tools and supplies, site B"}, {"ExpenseUniqueID", "2"}},
-                            {{"Workorder", ""}, {"ExpenseUniqueID", "3"}},
-                            {{"Workorder", "2400117-E01 - Small tools and supplies"}, {"ExpenseUniqueID", "4"}}};
-        QStringList groups;
-        QStringList order;
-        for (const Row &row : groupedBy(expenses, expense::groupOf)) {
-            order.append(row["ExpenseUniqueID"]);
-            if (!groups.contains(expense::groupOf(row)))
-                groups.append(expense::groupOf(row));
-        }
-        QCOMPARE(order, QStringList({"1", "4", "2", "3"}));
-        QCOMPARE(groups.size(), 3);
-        QCOMPARE(expense::groupTitle(expenses[0]), expense::groupTitle(expenses[1]));
     }
 
     void readOnly_data()

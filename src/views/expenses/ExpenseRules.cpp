@@ -35,20 +35,10 @@ bool passesFilter(const Row &expense, const QString &filter)
     return status == Draft || status == Committed;
 }
 
-QString groupOf(const Row &expense)
-{
-    const QString workorder = expense["Workorder"];
-    return workorder.isEmpty() ? QString(Overhead) : workorder;
-}
-
-QString groupHeading(const QString &group)
-{
-    return cut(group, longestGroupTitle);
-}
-
 QString groupTitle(const Row &expense)
 {
-    return groupHeading(groupOf(expense));
+    const QString workorder = expense["Workorder"];
+    return workorder.isEmpty() ? QString(Overhead) : cut(workorder, longestGroupTitle);
 }
 
 QString listDate(const Formats &formats, const QString &stored)

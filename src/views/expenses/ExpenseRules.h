@@ -14,10 +14,7 @@ inline constexpr auto Overhead = "Overhead";
 // The list's filters: "Pending", "Approved", "Paid". No filter lists what "Pending" does.
 bool passesFilter(const Row &expense, const QString &filter);
 
-// The group it is listed in: its work order, or "Overhead" for an expense charged to an account.
-QString groupOf(const Row &expense);
-// The heading of a group, and of an expense's group in the list: long ones are cut, so two groups may look alike.
-QString groupHeading(const QString &group);
+// Its heading in the list: the work order, or "Overhead" for an expense charged to an account.
 QString groupTitle(const Row &expense);
 // "Mar 9, 2027" ("Set 9, 2027" in Spanish). A date that cannot be read stands as it is stored.
 QString listDate(const Formats &formats, const QString &stored);

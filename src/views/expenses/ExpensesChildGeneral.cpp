@@ -43,11 +43,6 @@ void ExpensesChildGeneral::setSelection(CommitSelection *selection)
     m_expenses->redraw();
 }
 
-QString ExpensesChildGeneral::heading(const QString &group) const
-{
-    return expense::groupHeading(group);
-}
-
 void ExpensesChildGeneral::openExpense(int index)
 {
     const Row listed = m_expenses->at(index);
@@ -78,7 +73,7 @@ void ExpensesChildGeneral::setTicked(int index, bool ticked)
 QList<RowListModel::Role> ExpensesChildGeneral::roles()
 {
     return {
-        {"heading", expense::groupOf},
+        {"heading", expense::groupTitle},
         {"description", "ExpenseDescription"},
         {"date", [this](const Row &row) { return expense::listDate(formats(), row["ExpenseDate"]); }},
         {"amount", [this](const Row &row) { return expense::listAmount(formats(), row["ExpenseAmount"]); }},
@@ -95,7 +90,7 @@ void ExpensesChildGeneral::showList(const Rows &expenses)
     Rows shown = expenses;
     shown.removeIf([this](const Row &row) { return !expense::passesFilter(row, m_filter); });
     m_tickable = isOnline();
-    m_expenses->setRows(groupedBy(shown, expense::groupOf));
+    m_expenses->setRows(groupedBy(shown, expense::groupTitle));
     setState("expensesList");
     hub().refresh()->endRefresh();
     hub().bars()->showbottomExpenses();

@@ -18,8 +18,6 @@ public:
     void open() override;
     // The frame's, which outlives this list.
     void setSelection(CommitSelection *selection);
-    // The list's rows are grouped by the whole group name; the heading may be shorter.
-    Q_INVOKABLE QString heading(const QString &group) const;
 
 public slots:
     void openExpense(int index);

@@ -15,7 +15,6 @@ ScreenPage {
         objectName: "lstExpenses"
         model: page.screen.expenses
         emptyText: qsTr("There are no items on File!")
-        headingOf: group => page.screen.heading(group)
         delegate: ExpenseRenderer {
             width: ListView.view.width
             onOpened: page.screen.openExpense(index)
