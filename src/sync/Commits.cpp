@@ -37,7 +37,7 @@ bool Commits::start(Commit commit)
     for (QString &id : commit.ids)
         id = m_environment.store.currentId(file, id);
     // Neither the back office nor its accounting knows a record by its local id, so that one stays a draft.
-    commit.partial = commit.ids.removeIf(isLocalId) > 0;
+    commit.unsent = commit.ids.removeIf(isLocalId);
     if (!m_environment.store.exists(file) || !note(commit, Stage::Sent))
         return false;
     if (commit.ids.isEmpty()) {
@@ -87,7 +87,16 @@ void Commits::takeReply(const Commit &commit, bool isConfirmed)
 {
     note(commit, isConfirmed ? Stage::Confirmed : Stage::TakenBack);
     const RecordRoute &route = commit.kind == &kinds::expenses ? routes::expenses : routes::punchItems;
-    emit m_environment.message(isConfirmed && !commit.partial ? route.toast : tr("Error updating..."), 2s);
+    // A refusal leaves every ticked record a draft; otherwise the user learns which stay drafts, and why.
+    const bool isRefused = !isConfirmed && !commit.ids.isEmpty();
+    if (isConfirmed)
+        emit m_environment.message(route.toast, 2s);
+    else if (isRefused)
+        emit m_environment.message(tr("Error updating..."), 2s);
+    if (!isRefused && commit.unsent == 1)
+        emit m_environment.message(tr("One was not sent yet, so it stays a draft"), 3s);
+    else if (!isRefused && commit.unsent > 1)
+        emit m_environment.message(tr("%1 were not sent yet, so they stay drafts").arg(commit.unsent), 3s);
     if (isConfirmed)
         emit confirmed(commit.kind, commit.scope);
     else

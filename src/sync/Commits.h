@@ -31,7 +31,7 @@ private:
         const RecordKind *kind;
         Scope scope;
         QStringList ids;
-        bool partial = false;
+        qsizetype unsent = 0; // Ticked but not yet known to the back office.
     };
     enum class Stage { Sent, Confirmed, TakenBack };
 

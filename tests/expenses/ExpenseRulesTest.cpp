@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <map>
+
 class ExpenseRulesTest : public QObject
 {
     Q_OBJECT
@@ -93,6 +95,24 @@ private slots:
         QTEST(expense::listAmount(formats, amount).replace(QChar(0xA0), ' '), "shownAmount");
     }
 
+    void editorDates_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("English") << "en-us" << QDate(2027, 3, 10) << "Wednesday 3/10/2027";
+        QTest::newRow("Spanish, no accent") << "es-pe" << QDate(2027, 3, 10) << "Miercoles 10/03/2027";
+        QTest::newRow("Spanish Saturday") << "es-pe" << QDate(2027, 3, 13) << "Sabado 13/03/2027";
+    }
+
+    void editorDates()
+    {
+        QFETCH(QString, language);
+        QFETCH(QDate, date);
+        QTEST(Formats(language).weekdayAndDate(date), "shown");
+    }
+
     void groupTitles_data()
     {
         QTest::addColumn<QString>("workorder");
@@ -133,6 +153,53 @@ private slots:
         QFETCH(bool, isNew);
         QFETCH(bool, mayEdit);
         QTEST(expense::isReadOnly(status, isNew, mayEdit), "readOnly");
+    }
+
+    void checks_data()
+    {
+        QTest::addColumn<bool>("overhead");
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("all there") << false << QStringList() << "";
+        QTest::newRow("no authorisation")
+            << false << QStringList{"chargeId", "chargeShown"} << "Expense Authorization is required";
+        QTest::newRow("no account") << true << QStringList{"chargeId", "chargeShown"} << "Account is required";
+        QTest::newRow("an id the form does not show")
+            << false << QStringList{"chargeShown"} << "Expense Authorization is required";
+        QTest::newRow("a text without its id") << true << QStringList{"chargeId"} << "Account is required";
+        QTest::newRow("no description") << false << QStringList{"description"} << "Description is required";
+        QTest::newRow("no date") << false << QStringList{"dateShown"} << "Date is required";
+        QTest::newRow("no amount") << true << QStringList{"amount"} << "Amount is required";
+        QTest::newRow("no payer") << false << QStringList{"paidById", "paidByShown"} << "Paid by is required";
+        QTest::newRow("a card the form does not show") << false << QStringList{"paidByShown"} << "Paid by is required";
+        QTest::newRow("the charge first")
+            << true << QStringList{"paidById", "amount", "dateShown", "chargeShown"} << "Account is required";
+        QTest::newRow("then the description")
+            << false << QStringList{"paidById", "amount", "dateShown", "description"} << "Description is required";
+        QTest::newRow("then the date") << false << QStringList{"paidById", "amount", "dateShown"} << "Date is required";
+        QTest::newRow("then the amount") << false << QStringList{"paidByShown", "amount"} << "Amount is required";
+    }
+
+    void checks()
+    {
+        QFETCH(bool, overhead);
+        QFETCH(QStringList, missing);
+        expense::FormEntries form{.overhead = overhead,
+                                  .chargeId = "6501",
+                                  .chargeShown = "2400117-E01",
+                                  .description = "Saw blades",
+                                  .dateShown = "Tuesday 3/9/2027",
+                                  .amount = "86.40",
+                                  .paidById = "71",
+                                  .paidByShown = "Company Card 4417"};
+        const std::map<QString, QString *> fields{
+            {"chargeId", &form.chargeId},      {"chargeShown", &form.chargeShown}, {"description", &form.description},
+            {"dateShown", &form.dateShown},    {"amount", &form.amount},           {"paidById", &form.paidById},
+            {"paidByShown", &form.paidByShown}};
+        for (const QString &field : missing)
+            fields.at(field)->clear();
+        QTEST(expense::firstMissing(form), "message");
     }
 
     void changedFields_data()

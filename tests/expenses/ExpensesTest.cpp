@@ -146,12 +146,20 @@ private slots:
         QVERIFY(!device.sees("btnCommit"));
     }
 
+    void aRefusedCommitLeavesTheDrafts_data()
+    {
+        QTest::addColumn<Mishap>("refusal");
+        QTest::newRow("a fault") << Mishap::SoapFault;
+        QTest::newRow("a reply other than Updated") << Mishap::ReplyZero;
+    }
+
     void aRefusedCommitLeavesTheDrafts()
     {
+        QFETCH(Mishap, refusal);
         Office office;
         Device device(office);
         openExpenses(device);
-        office.misbehave("UpdateExpensestoCommi", Mishap::SoapFault);
+        office.misbehave("UpdateExpensestoCommi", refusal);
         device.tapNear("Saw blades and chalk", "chkCommit");
         device.tapNear("Floor protection", "chkCommit");
         device.tapNear("Floor protection", "chkCommit");
@@ -165,6 +173,49 @@ private slots:
         QCOMPARE(device.findNear("Saw blades and chalk", "lblStatus")->property("text"), "Draft");
         QVERIFY(office.calls("QBO_Expenses_Multiple").isEmpty());
         QVERIFY(device.sees("chkCommit"));
+    }
+
+    void aCommitSendsWhatTheOfficeKnowsAndSaysWhatStaysADraft()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        office.misbehave("saveExpenses_v2", Mishap::Hold);
+        add(device,
+            {.charge = "Meals", .overhead = true, .description = "Coffee", .amount = "18", .paidBy = "Employee"});
+        openExpenses(device);
+        device.takeToasts();
+        device.tapNear("Coffee", "chkCommit");
+        device.tapNear("Floor protection", "chkCommit");
+        device.tap("btnCommit");
+        QCOMPARE(office.lastCall("UpdateExpensestoCommi"), QStringList({"ridgeline", "101", "8003"}));
+        const QStringList toasts = device.takeToasts();
+        QVERIFY(toasts.contains("Expenses info updated"));
+        QVERIFY(toasts.contains("One was not sent yet, so it stays a draft"));
+        QVERIFY(!toasts.contains("Error updating..."));
+        QCOMPARE(onDevice(device, "Floor protection")["ExpenseStatus"], "Committed");
+        QCOMPARE(onDevice(device, "Coffee")["ExpenseStatus"], "Draft");
+
+        // Offline there is nothing to commit with, so the button goes.
+        device.tapNear("Saw blades and chalk", "chkCommit");
+        QVERIFY(device.sees("btnCommit"));
+        device.goOffline();
+        QVERIFY(!device.sees("btnCommit"));
+        device.goOnline();
+        QVERIFY(device.sees("btnCommit"));
+    }
+
+    void tickingWithoutTheRightNeverOffersTheCommit()
+    {
+        Office office;
+        office.company().rights["3"].removeAll("CommitExpenses");
+        Device device(office);
+        openExpenses(device);
+        device.tapNear("Saw blades and chalk", "chkCommit");
+        QVERIFY(!device.sees("btnCommit"));
+        device.tapNear("Floor protection", "chkCommit");
+        QVERIFY(!device.sees("btnCommit"));
+        QVERIFY(office.calls("UpdateExpensestoCommi").isEmpty());
     }
 
     void onlyAnAccountingCompanyIsBooked()
@@ -243,6 +294,42 @@ private slots:
         QCOMPARE(cords[0]["ExpensePaidBy"], "72");
         QCOMPARE(cords[0]["ExpenseDate"], "03/09/2027");
         QCOMPARE(cords[0]["ExpenseAmount"], "1,064 50"); // As typed: the amount is the user's to write.
+    }
+
+    void anExpenseIsChargedToWhatTheFormShows()
+    {
+        Office office;
+        const auto blank = [&office](const QString &id, const demo::Record &fields) {
+            for (auto field = fields.begin(); field != fields.end(); ++field)
+                demo::find(office.company().expenses, {{"ExpenseUniqueID", id}})->insert(field.key(), field.value());
+        };
+        blank("8003", {{"Workorder", ""}, {"CreditCardDescription", ""}, {"ExpenseDescription", "Floor protection "}});
+        blank("8002", {{"PayCodeDescription", ""}});
+        blank("8001", {{"BuyoutID", "6599"}, {"Workorder", ""}});
+        Device device(office);
+        openExpenses(device);
+
+        device.tap("Floor protection");
+        QCOMPARE(device.value("Expense Authorization"), "2400152-E01");
+        QCOMPARE(device.value("Paid By"), "Company Card 4417");
+        // The device keeps the back office's text without its trailing blank, so confirming it as shown is no change.
+        write(device, "Floor protection");
+        device.tap("btnSaveEA");
+        QCOMPARE(office.lastCall("saveExpenses_v2").at(9), "XXXXXX");
+        QCOMPARE(onDevice(device, "Floor protection")["Workorder"], "2400152-E01 - General conditions");
+        QCOMPARE(onDevice(device, "Floor protection")["CreditCardDescription"], "Company Card 4417");
+
+        device.tap("Diesel for the site truck");
+        QCOMPARE(device.value("Category"), "Fuel");
+        device.tap("btnCancel");
+
+        // An authorisation that the list does not know cannot be shown, so the form asks for one.
+        device.tap("Saw blades and chalk");
+        QCOMPARE(device.value("Expense Authorization"), "Select one...");
+        device.takeToasts();
+        device.tap("btnSaveEA");
+        QCOMPARE(device.takeToasts(), {"Expense Authorization is required"});
+        QCOMPARE(device.screen(), "AddEditExpenses");
     }
 
     void whatIsNotADraftOpensReadOnly()

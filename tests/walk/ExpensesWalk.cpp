@@ -71,6 +71,17 @@ void walkExpenses(Walk &walk)
     device.tap("lblDescription");
     walk.at("AddEditExpenses", "updateDescriptionnoedit");
     device.tap("cancel");
+    device.tap("lblPaid");
+    walk.at("AddEditExpenses", "selectnoPaidby");
+    device.tap("Employee");
+    device.tap("btnCancel");
+
+    device.tap("lblFilter");
+    device.tap("Approved");
+    device.tap("Crew lunch after the slab pour");
+    device.tap("lblEA");
+    walk.at("AddEditExpenses", "selectAccountnoedit");
+    device.tap("cancel");
     device.tap("btnCancel");
 
     device.tap("Floor protection");

@@ -3,6 +3,8 @@
 #include "valueObjects/Dates.h"
 #include "views/common/ChangedFields.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace expense {
@@ -55,6 +57,22 @@ QString listAmount(const Formats &formats, const QString &stored)
 bool isReadOnly(const QString &status, bool isNew, bool mayEdit)
 {
     return !mayEdit || (!isNew && status != Draft);
+}
+
+QString firstMissing(const FormEntries &form)
+{
+    if (form.chargeId.isEmpty() || form.chargeShown.isEmpty())
+        return form.overhead ? QCoreApplication::translate("AddEditExpenses", "Account is required")
+                             : QCoreApplication::translate("AddEditExpenses", "Expense Authorization is required");
+    if (form.description.isEmpty())
+        return QCoreApplication::translate("AddEditExpenses", "Description is required");
+    if (form.dateShown.isEmpty())
+        return QCoreApplication::translate("AddEditExpenses", "Date is required");
+    if (form.amount.isEmpty())
+        return QCoreApplication::translate("AddEditExpenses", "Amount is required");
+    if (form.paidById.isEmpty() || form.paidByShown.isEmpty())
+        return QCoreApplication::translate("AddEditExpenses", "Paid by is required");
+    return {};
 }
 
 QString changedFieldList(const Row &stored, const Row &edit)

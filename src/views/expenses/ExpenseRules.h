@@ -29,6 +29,22 @@ inline bool isProject(const Row &expense)
 // Only a draft changes on the device, and only by a user who may change expenses. A new one has no status yet.
 bool isReadOnly(const QString &status, bool isNew, bool mayEdit);
 
+// What the form holds when it is saved, as far as its checks go. A pick counts only with the text that the form
+// shows for it: an id alone would be saved while the form asks for a choice.
+struct FormEntries
+{
+    bool overhead = false;
+    QString chargeId;
+    QString chargeShown;
+    QString description;
+    QString dateShown; // "" when the form shows no date
+    QString amount;
+    QString paidById;
+    QString paidByShown;
+};
+// The message of the first check that fails, in the order in which the form is checked; "" when all pass.
+QString firstMissing(const FormEntries &form);
+
 // The "XXXXXX" list of the fields in which an edit differs from the stored row.
 QString changedFieldList(const Row &stored, const Row &edit);
 

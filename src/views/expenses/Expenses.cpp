@@ -14,6 +14,8 @@ Expenses::Expenses(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, data)
 {
     connect(&m_selection, &CommitSelection::changed, this, &Expenses::changed);
+    // The commit is offered online only.
+    connect(&session(), &Session::onlineChanged, this, &Expenses::changed);
     connect(&m_list, &ViewNavigator::shown, this, [this] {
         if (auto *list = qobject_cast<ExpensesChildGeneral *>(m_list.activeView()))
             list->setSelection(&m_selection);

@@ -220,6 +220,7 @@ void AddEditExpenses::loadAuthorizations()
 void AddEditExpenses::loadAccounts()
 {
     loadList(downloads::accounts(scope()), [this](const Rows &rows) {
+        m_accountsOnFile = rows;
         m_accounts = expense::chargeableAccounts(rows, session().permissions.usesQbo());
         loadCards();
     });
@@ -262,17 +263,30 @@ void AddEditExpenses::showEA()
 void AddEditExpenses::fillFromExpense()
 {
     const ViewData &expense = data();
+    // A row from the back office may come without the texts of its picks; the lists name them by id. Without a text
+    // the form shows the prompt, and the save asks for a choice.
     if (!expense["BuyoutID"].isEmpty()) {
         m_authorization = {{"BuyoutID", expense["BuyoutID"]},
                            {"EA_Reference", expense["Workorder"].left(shownReferenceLength)},
                            {"Workorder", expense["Workorder"]}};
+        const Row listed = findRow(m_authorizations, {{"BuyoutID", expense["BuyoutID"]}});
+        if (expense["Workorder"].isEmpty() && !listed.isEmpty()) {
+            m_authorization.set({{"EA_Reference", expense::authorizationShown(listed)},
+                                 {"Workorder", expense::authorizationWorkorder(listed)}});
+        }
     } else {
         m_account = {{"PayCodeID", expense["PayCodeID"]}, {"PayCodeDescription", expense["PayCodeDescription"]}};
+        if (m_account["PayCodeDescription"].isEmpty()) {
+            m_account.set("PayCodeDescription",
+                          findRow(m_accountsOnFile, {{"PayCodeID", expense["PayCodeID"]}})["PayCodeDescription"]);
+        }
     }
     const QString payer = expense["ExpensePaidBy"];
     if (!payer.isEmpty()) {
         m_paidBy = {{"ID", payer},
                     {"Description", payer == expense::Employee ? payer : expense["CreditCardDescription"]}};
+        if (m_paidBy["Description"].isEmpty())
+            m_paidBy.set("Description", findRow(m_cards, {{"ID", payer}})["Description"]);
     }
     m_description = expense["ExpenseDescription"];
     m_descriptionLine->showPresence(!m_description.isEmpty());
@@ -359,20 +373,20 @@ void AddEditExpenses::prepareReceipt()
 
 bool AddEditExpenses::isComplete()
 {
-    const bool charged = m_overhead ? !m_account["PayCodeID"].isEmpty() : !m_authorization["BuyoutID"].isEmpty();
-    if (!charged)
-        toast(m_overhead ? tr("Account is required") : tr("Expense Authorization is required"));
-    else if (m_description.isEmpty())
-        toast(tr("Description is required"));
-    else if (!m_dateLine->hasValue())
-        toast(tr("Date is required"));
-    else if (m_amount.isEmpty())
-        toast(tr("Amount is required"));
-    else if (m_paidBy["ID"].isEmpty())
-        toast(tr("Paid by is required"));
-    else
-        return true;
-    return false;
+    const Row &charge = m_overhead ? m_account : m_authorization;
+    const QString missing = expense::firstMissing({
+        .overhead = m_overhead,
+        .chargeId = m_overhead ? charge["PayCodeID"] : charge["BuyoutID"],
+        .chargeShown = m_overhead ? charge["PayCodeDescription"] : charge["EA_Reference"],
+        .description = m_description,
+        .dateShown = m_dateLine->hasValue() ? m_dateLine->text() : QString(),
+        .amount = m_amount,
+        .paidById = m_paidBy["ID"],
+        .paidByShown = m_paidBy["Description"],
+    });
+    if (!missing.isEmpty())
+        toast(missing);
+    return missing.isEmpty();
 }
 
 Row AddEditExpenses::chargedFields() const

@@ -98,7 +98,8 @@ private:
     QByteArray m_picture; // Taken or picked in this visit.
 
     Rows m_authorizations;
-    Rows m_accounts;
+    Rows m_accounts;       // Those that may be charged.
+    Rows m_accountsOnFile; // Also those that may not, to name what an expense was charged to.
     Rows m_cards;
 
     FormLine *const m_chargeLine = new FormLine(this);
