@@ -122,7 +122,8 @@ private slots:
         QTest::newRow("overhead") << ""
                                   << "Overhead";
         QTest::newRow("35 whole") << of35 << of35;
-        QTest::newRow("36 cut") << of35 + "i" << of35 + "...";
+        // The heading cuts it; the group is the whole title's, so that two titles alike in their first 35 differ.
+        QTest::newRow("36 whole") << of35 + "i" << of35 + "i";
     }
 
     void groupTitles()

@@ -10,8 +10,6 @@
 namespace expense {
 namespace {
 
-constexpr int longestGroupTitle = 35;
-
 // The back office's tags, in the order in which it reads them.
 constexpr auto tags = std::to_array<FieldTag>({
     {"BuyoutID"},
@@ -38,7 +36,7 @@ bool passesFilter(const Row &expense, const QString &filter)
 QString groupTitle(const Row &expense)
 {
     const QString workorder = expense["Workorder"];
-    return workorder.isEmpty() ? QString(Overhead) : cut(workorder, longestGroupTitle);
+    return workorder.isEmpty() ? QString(Overhead) : workorder;
 }
 
 QString listDate(const Formats &formats, const QString &stored)

@@ -14,7 +14,7 @@ inline constexpr auto Overhead = "Overhead";
 // The list's filters: "Pending", "Approved", "Paid". No filter lists what "Pending" does.
 bool passesFilter(const Row &expense, const QString &filter);
 
-// Its heading in the list: the work order, or "Overhead" for an expense charged to an account.
+// Its group in the list: the whole work order, or "Overhead" for an expense charged to an account.
 QString groupTitle(const Row &expense);
 // "Mar 9, 2027" ("Set 9, 2027" in Spanish). A date that cannot be read stands as it is stored.
 QString listDate(const Formats &formats, const QString &stored);

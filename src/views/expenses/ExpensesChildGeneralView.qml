@@ -14,6 +14,8 @@ ScreenPage {
     GroupedListPage {
         objectName: "lstExpenses"
         model: page.screen.expenses
+        // One group for each whole title; only its heading is cut.
+        longestHeading: 35
         emptyText: qsTr("There are no items on File!")
         delegate: ExpenseRenderer {
             width: ListView.view.width
