@@ -17,8 +17,10 @@ void AddEditCensusCompany::open()
     loadOrExplain(downloads::companies(scope()), data().zyncData, [this](const LoadedList &companies) {
         show(companies.rows);
         // Only fresh companies can name vendors whose scopes are not on the device yet.
-        if (companies.end == LoadedList::Downloaded)
+        if (companies.end == LoadedList::Downloaded) {
+            hub().bars()->showbottomProgress();
             storeScopes(companies.rows);
+        }
     });
 }
 
@@ -27,7 +29,6 @@ void AddEditCensusCompany::show(const Rows &companies)
     m_companies->setRows(companies);
     setState("normal");
     hub().refresh()->endRefresh();
-    hub().bars()->showbottomProgress();
 }
 
 // So that a vendor's scopes can be picked offline. A vendor's file that is there already is left as it is.
