@@ -112,5 +112,11 @@ Comparison listOpen()
         device.back();
         return time;
     };
-    return sideBySide(11, open, [&] { return millisecondsOf([&] { device.rows(files::punchList); }); });
+    // A store of its own each time, so that the file is parsed: the application's store keeps the rows it has read.
+    const Platform &platform = device.context().platform;
+    const auto readFile = [&] {
+        LocalXMLOperations store{platform.storageDirectory, platform.disk, platform.clock};
+        require(store.readXMLFileToACollection(file).size() == 5000, "the file holds all items");
+    };
+    return sideBySide(11, open, [&] { return millisecondsOf(readFile); });
 }
