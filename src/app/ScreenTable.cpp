@@ -14,6 +14,10 @@
 #include "views/progress/maintainers/AddEditWeather.h"
 #include "views/progress/maintainers/AddPhoto.h"
 #include "views/progress/maintainers/EditPhoto.h"
+#include "views/progress/maintainers/navigate/AddEditCensusCompanyNav.h"
+#include "views/progress/maintainers/navigate/AddEditCensusDetailNav.h"
+#include "views/progress/navigate/ProgressChildNavigate.h"
+#include "views/progress/navigate/ProgressReportCensusNav.h"
 #include "views/punchlist/PunchList.h"
 #include "views/punchlist/PunchListChildGeneral.h"
 #include "views/punchlist/PunchListDetails.h"
@@ -73,6 +77,13 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::AddEditCensusDetail, make<AddEditCensusDetail>, "Progress/AddEditCensusDetailView"},
     {Screen::AddPhoto, make<AddPhoto>, "Progress/AddPhotoView"},
     {Screen::EditPhoto, make<EditPhoto>, "Progress/EditPhotoView"},
+
+    {Screen::ProgressChildNavigate, make<ProgressChildNavigate>, "Progress/ProgressChildGeneralView"},
+    {Screen::ProgressReportCensusNav, make<ProgressReportCensusNav>, "Progress/ProgressReportCensusView"},
+    {Screen::PrgsRprtCensusCompanyNav, make<PrgsRprtCensusCompanyNav>, "Progress/PrgsRprtCensusCompanyView"},
+    {Screen::AddEditCensusCompanyNav, make<AddEditCensusCompanyNav>, "Progress/AddEditCensusCompanyView"},
+    {Screen::AddEditCensusDetailNav, make<AddEditCensusDetailNav>, "Progress/AddEditCensusDetailView"},
+
     {Screen::Expenses, make<Expenses>, "Expenses/ExpensesView"},
     {Screen::ExpensesChildGeneral, make<ExpensesChildGeneral>, "Expenses/ExpensesChildGeneralView"},
     {Screen::AddEditExpenses, make<AddEditExpenses>, "Expenses/AddEditExpensesView"},

@@ -40,6 +40,7 @@ enum class Screen {
     EditPhoto,
 
     ProgressReportCensusNav,
+    PrgsRprtCensusCompanyNav,
     ProgressReportObsNav,
     PrgsRprtPhotosDetailNav,
     AddEditWeatherNav,

@@ -1,0 +1,151 @@
+#include "support/Device.h"
+
+namespace {
+
+constexpr auto dana = "101";
+
+// The files that a screen of another day must leave alone: the queues and the sections of the work order.
+const std::array untouched{files::weather,
+                           files::census,
+                           files::observations,
+                           files::censusPhotos,
+                           kinds::weather.queue,
+                           kinds::census.queue,
+                           kinds::observations.queue,
+                           kinds::photos.queue,
+                           kinds::photos.pictureQueue};
+
+QList<Rows> snapshot(Device &device)
+{
+    QList<Rows> rows;
+    for (const DataFile &file : untouched)
+        rows.append(device.rows(file));
+    return rows;
+}
+
+// Yesterday's cards, online.
+void openYesterday(Device &device)
+{
+    device.openWorkorder();
+    device.tap("imgProgress");
+    device.tap("btnPreviousDay");
+}
+
+void typeInto(Device &device, const QString &field, const QString &text)
+{
+    device.tap(field);
+    device.type(field, text);
+}
+
+} // namespace
+
+class OtherDaysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The cards are the back office's: one for each report that the user may see, numbered by its place in the reply.
+    void theCardsOfAnotherDayComeFromTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+
+        QCOMPARE(office.lastCall("getDailyReports_v4"), QStringList({"2400117", dana, office.day(-1), "ridgeline"}));
+        QCOMPARE(device.screen(), "ProgressReport");
+        QVERIFY(device.sees("Dana Whitfield (Draft)"));
+        QCOMPARE(device.texts("grpCensus1").last(), "(3)");
+        QVERIFY(device.texts("grpWeather1").join(' ').contains("Precipitation: 0.1''"));
+
+        // Another author's weather is not the user's to change.
+        device.tap("grpWeather2");
+        QCOMPARE(device.takeToasts().last(), "You can only update your own Daily Progress Report.");
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        // A report that the user may not see takes its place in the numbering along.
+        office.company().openReport("2400117", "102", office.day(-1)).insert("DialogStatus", "Withdrawn");
+        device.tap("btnNextDay");
+        device.tap("btnPreviousDay");
+        QVERIFY(!device.sees("grpCensus2"));
+        device.tap("grpCensus3");
+        QCOMPARE(office.lastCall("getCensus"), QStringList({"7004", "ridgeline"}));
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        // Offline no card is asked for; online they are asked for again.
+        device.goOffline();
+        device.tap("btnNextDay");
+        device.goOnline();
+        device.tap("btnPreviousDay");
+        QVERIFY(device.sees("Dana Whitfield (Draft)"));
+    }
+
+    // A census line of another day is changed and added at the back office; the cards show it afterwards.
+    void censusOfAnotherDayIsWrittenAtTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+
+        device.tap("grpCensus1");
+        QCOMPARE(device.screen(), "ProgressReportCensusNav");
+        QCOMPARE(office.lastCall("getCensus"), QStringList({"7002", "ridgeline"}));
+        device.tap("Summit Electric");
+        device.wait(500ms);
+        device.tap("EditCensus");
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        typeInto(device, "txtHours", "9.5");
+
+        // A fault is said, and the form stays as it was for another try.
+        office.misbehave("UpdateDailyReportWorkorder", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(device.isEnabled("btnSave"));
+
+        office.misbehave("UpdateDailyReportWorkorder", Mishap::Hold);
+        device.tap("btnSave");
+        device.tap("btnSave");
+        office.release("UpdateDailyReportWorkorder");
+        device.settle();
+        // The second tap while the write was out sent nothing.
+        QCOMPARE(office.calls("UpdateDailyReportWorkorder").size(), 2);
+        QCOMPARE(office.lastCall("UpdateDailyReportWorkorder"),
+                 QStringList({"Vendor", "ridgeline", "7303", "5", "9.5", "Lighting in the lobby and corridor", "6101",
+                              "4", "801"}));
+        QCOMPARE(device.screen(), "ProgressReport");
+        QCOMPARE(demo::lookUp(office.company().census, {{"UniqueID", "7303"}})["WorkersNumHours"], "9.5");
+
+        // An addition goes to the report of the card. Leaving the settings opens the editor again for a new line, whose
+        // company the picker gives.
+        device.tap("grpCensus1");
+        device.tap("Summit Electric");
+        device.wait(500ms);
+        device.tap("EditCensus");
+        device.choose("menuSettings");
+        device.back();
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(device.sees("Add Census Detail"));
+        device.back();
+        QCOMPARE(device.screen(), "AddEditCensusCompanyNav");
+        device.tap("Marlow Architects");
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        typeInto(device, "txtWorkers", "2");
+        typeInto(device, "txtHours", "4");
+        office.misbehave("SaveDailyReportWorkorder", Mishap::Http500);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        device.tap("btnSave");
+        QCOMPARE(office.calls("SaveDailyReportWorkorder").size(), 2);
+        const QStringList added = office.lastCall("SaveDailyReportWorkorder");
+        QCOMPARE(added.mid(0, 6), QStringList({dana, "ridgeline", "7002", added[3], "2", "4"}));
+        QVERIFY(office.calls("saveDailyReportNav").isEmpty());
+        QCOMPARE(device.texts("grpCensus1").last(), "(4)");
+
+        QCOMPARE(snapshot(device), before);
+    }
+};
+
+QTEST_MAIN(OtherDaysTest)
+#include "OtherDaysTest.moc"
