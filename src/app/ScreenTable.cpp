@@ -16,6 +16,7 @@
 #include "views/progress/maintainers/EditPhoto.h"
 #include "views/progress/maintainers/navigate/AddEditCensusCompanyNav.h"
 #include "views/progress/maintainers/navigate/AddEditCensusDetailNav.h"
+#include "views/progress/maintainers/navigate/AddEditWeatherNav.h"
 #include "views/progress/navigate/ProgressChildNavigate.h"
 #include "views/progress/navigate/ProgressReportCensusNav.h"
 #include "views/punchlist/PunchList.h"
@@ -83,6 +84,7 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::PrgsRprtCensusCompanyNav, make<PrgsRprtCensusCompanyNav>, "Progress/PrgsRprtCensusCompanyView"},
     {Screen::AddEditCensusCompanyNav, make<AddEditCensusCompanyNav>, "Progress/AddEditCensusCompanyView"},
     {Screen::AddEditCensusDetailNav, make<AddEditCensusDetailNav>, "Progress/AddEditCensusDetailView"},
+    {Screen::AddEditWeatherNav, make<AddEditWeatherNav>, "Progress/AddEditWeatherView"},
 
     {Screen::Expenses, make<Expenses>, "Expenses/ExpensesView"},
     {Screen::ExpensesChildGeneral, make<ExpensesChildGeneral>, "Expenses/ExpensesChildGeneralView"},

@@ -1,4 +1,5 @@
 #include "support/Device.h"
+#include "views/hub/MainContainer.h"
 
 namespace {
 
@@ -142,6 +143,62 @@ private slots:
         QCOMPARE(added.mid(0, 6), QStringList({dana, "ridgeline", "7002", added[3], "2", "4"}));
         QVERIFY(office.calls("saveDailyReportNav").isEmpty());
         QCOMPARE(device.texts("grpCensus1").last(), "(4)");
+
+        QCOMPARE(snapshot(device), before);
+    }
+
+    // The weather of another day is read and changed at the back office; a day without the user's report gets one.
+    void weatherOfAnotherDayIsWrittenAtTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+
+        device.tap("grpWeather1");
+        QCOMPARE(device.screen(), "AddEditWeatherNav");
+        QCOMPARE(office.lastCall("GetWeatherUpdateNav"), QStringList({"ridgeline", "7002"}));
+        QVERIFY(device.sees("Update Weather"));
+        QCOMPARE(device.text("txtTemperatureHigh"), "68");
+        device.tap("cmbCondition");
+        device.tap("Rain");
+        typeInto(device, "txtPrecipitation", ".2");
+        typeInto(device, "txtTemperatureHigh", "70");
+
+        office.misbehave("updateWeatherNav", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), "AddEditWeatherNav");
+        device.tap("btnSave");
+        QCOMPARE(office.calls("updateWeatherNav").size(), 2);
+        QCOMPARE(office.lastCall("updateWeatherNav"), QStringList({"ridgeline", "4", "0.2", "70", "46", "7002"}));
+        QCOMPARE(device.screen(), "ProgressReport");
+        QVERIFY(device.texts("grpWeather1").join(' ').contains("Rain, 46/70"));
+
+        // Four days ago the user wrote no report. The back office's answer is the new report's id, or else a failure.
+        device.tap("btnPreviousDay");
+        device.tap("btnPreviousDay");
+        device.tap("btnPreviousDay");
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        workorder.DailyReportIDSelected.clear();
+        workorder.DailyProgressID.clear();
+        workorder.DateSubmittedSelectedFull = office.day(-4);
+        device.context().session.workorder.DailybandSelected.clear();
+        device.hub()->push(Screen::AddEditWeatherNav);
+        device.settle();
+        QVERIFY(device.sees("Add Weather"));
+        typeInto(device, "txtTemperatureLow", "30");
+        office.replyWithText("saveDailyReportNav", "0");
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QVERIFY(workorder.DailyProgressID.isEmpty());
+        office.behave();
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("saveDailyReportNav"),
+                 QStringList({"ridgeline", "2400117", dana, office.day(-4), "", "", "", "30"}));
+        QVERIFY(!workorder.DailyProgressID.isEmpty());
+        QCOMPARE(device.screen(), "ProgressReport");
+        QVERIFY(device.sees("Dana Whitfield (Draft)"));
 
         QCOMPARE(snapshot(device), before);
     }
