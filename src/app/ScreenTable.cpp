@@ -17,6 +17,8 @@
 #include "views/progress/maintainers/navigate/AddEditCensusCompanyNav.h"
 #include "views/progress/maintainers/navigate/AddEditCensusDetailNav.h"
 #include "views/progress/maintainers/navigate/AddEditWeatherNav.h"
+#include "views/progress/maintainers/navigate/EditPhotoNav.h"
+#include "views/progress/navigate/PrgsRprtPhotosDetailNav.h"
 #include "views/progress/navigate/ProgressChildNavigate.h"
 #include "views/progress/navigate/ProgressReportCensusNav.h"
 #include "views/punchlist/PunchList.h"
@@ -85,6 +87,8 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::AddEditCensusCompanyNav, make<AddEditCensusCompanyNav>, "Progress/AddEditCensusCompanyView"},
     {Screen::AddEditCensusDetailNav, make<AddEditCensusDetailNav>, "Progress/AddEditCensusDetailView"},
     {Screen::AddEditWeatherNav, make<AddEditWeatherNav>, "Progress/AddEditWeatherView"},
+    {Screen::PrgsRprtPhotosDetailNav, make<PrgsRprtPhotosDetailNav>, "Progress/PrgsRprtPhotosDetailView"},
+    {Screen::EditPhotoNav, make<EditPhotoNav>, "Progress/EditPhotoView"},
 
     {Screen::Expenses, make<Expenses>, "Expenses/ExpensesView"},
     {Screen::ExpensesChildGeneral, make<ExpensesChildGeneral>, "Expenses/ExpensesChildGeneralView"},

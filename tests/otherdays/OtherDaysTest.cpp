@@ -202,6 +202,44 @@ private slots:
 
         QCOMPARE(snapshot(device), before);
     }
+
+    // A photo's description of another day is changed at the back office; only the author's Draft offers it.
+    void photosOfAnotherDayAreChangedAtTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+
+        device.tap("grpPhotos2");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7003", "2400117", "ridgeline"}));
+        QVERIFY(device.sees("Restroom floor after grouting"));
+        QVERIFY(!device.sees("btn_edit"));
+        device.back();
+
+        device.tap("grpPhotos1");
+        QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7002", "2400117", "ridgeline"}));
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        device.type("txtPhotoDesc", "East wing, scaffold down");
+        device.tap("chkConfidential");
+
+        office.misbehave("updatePhoto", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        device.tap("btnSave");
+        QCOMPARE(office.calls("updatePhoto").size(), 2);
+        QCOMPARE(office.lastCall("updatePhoto"),
+                 QStringList({"ridgeline", "2400117", "7002", "East wing, scaffold down", "Yes", "site-7502.jpg"}));
+        // Back in the list, which asks again for the same report.
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7002", "2400117", "ridgeline"}));
+        QVERIFY(device.sees("East wing, scaffold down"));
+
+        QCOMPARE(snapshot(device), before);
+    }
 };
 
 QTEST_MAIN(OtherDaysTest)

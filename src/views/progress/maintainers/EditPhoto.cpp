@@ -12,6 +12,11 @@ EditPhoto::EditPhoto(MainContainer &hub, const ViewData &data)
 void EditPhoto::open()
 {
     introduce(Screen::EditPhoto, tr("Edit Photo"), Screen::PrgsRprtPhotosDetail);
+    present();
+}
+
+void EditPhoto::present()
+{
     hub().bars()->hiddebottomProgress();
     const Row &photo = workorder().reportPhoto;
     m_description = photo["FileDescription"];

@@ -35,6 +35,11 @@ protected:
     // Stores the description and the flag: here in the work order's file and queue.
     virtual void write();
     virtual void showPicture();
+    // Fills the form from the photo chosen in its list.
+    void present();
+    QString description() const { return m_description; }
+    bool isConfidential() const { return m_confidential; }
+    AttachedPicture &picture() const { return *m_picture; }
 
 private:
     AttachedPicture *const m_picture;
