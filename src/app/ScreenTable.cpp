@@ -21,6 +21,7 @@
 #include "views/progress/navigate/PrgsRprtPhotosDetailNav.h"
 #include "views/progress/navigate/ProgressChildNavigate.h"
 #include "views/progress/navigate/ProgressReportCensusNav.h"
+#include "views/progress/navigate/ProgressReportObsNav.h"
 #include "views/punchlist/PunchList.h"
 #include "views/punchlist/PunchListChildGeneral.h"
 #include "views/punchlist/PunchListDetails.h"
@@ -87,6 +88,9 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::AddEditCensusCompanyNav, make<AddEditCensusCompanyNav>, "Progress/AddEditCensusCompanyView"},
     {Screen::AddEditCensusDetailNav, make<AddEditCensusDetailNav>, "Progress/AddEditCensusDetailView"},
     {Screen::AddEditWeatherNav, make<AddEditWeatherNav>, "Progress/AddEditWeatherView"},
+    {Screen::ProgressReportObsNav, make<ProgressReportObsNav>, "Progress/ProgressReportObsView"},
+    {Screen::PrgsRptObsChildNav, make<PrgsRptObsChildNav>, "Progress/PrgsRptObsChildView"},
+    {Screen::PrgsRprtObsDetailNav, make<PrgsRprtObsDetailNav>, "Progress/PrgsRprtObsDetailView"},
     {Screen::PrgsRprtPhotosDetailNav, make<PrgsRprtPhotosDetailNav>, "Progress/PrgsRprtPhotosDetailView"},
     {Screen::EditPhotoNav, make<EditPhotoNav>, "Progress/EditPhotoView"},
 

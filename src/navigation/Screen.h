@@ -42,6 +42,7 @@ enum class Screen {
     ProgressReportCensusNav,
     PrgsRprtCensusCompanyNav,
     ProgressReportObsNav,
+    PrgsRptObsChildNav, // inner
     PrgsRprtObsDetailNav,
     PrgsRprtPhotosDetailNav,
     EditPhotoNav,

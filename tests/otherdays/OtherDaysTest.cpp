@@ -240,6 +240,65 @@ private slots:
 
         QCOMPARE(snapshot(device), before);
     }
+
+    // A first text and a changed text of another day go to the back office, which the sections then show.
+    void observationsOfAnotherDayAreWrittenAtTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+
+        device.tap("grpObs1");
+        QCOMPARE(device.screen(), "ProgressReportObsNav");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+        device.tap("Delays");
+        QCOMPARE(device.state(), "addObs");
+        device.type("txtObservation", "Crane late by an hour");
+        office.misbehave("updateObservations", Mishap::SoapFault);
+        device.tap("save");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.state(), "addObs");
+        office.misbehave("updateObservations", Mishap::Hold);
+        device.tap("save");
+        device.tap("save");
+        office.release("updateObservations");
+        device.settle();
+        QCOMPARE(office.calls("updateObservations").size(), 2);
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", "7002", "DELAY", "Crane late by an hour"}));
+        QCOMPARE(device.screen(), "ProgressReportObsNav");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+
+        // The detail shows the new text only once the back office has it.
+        device.tap("Work Performed");
+        device.wait(500ms);
+        QCOMPARE(device.screen(), "PrgsRprtObsDetailNav");
+        device.tap("EditObs");
+        device.wait(250ms);
+        device.type("txtObservation", "Lobby lighting energised.");
+        office.misbehave("updateObservations", Mishap::Http500);
+        device.tap("save");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.state(), "updateObs");
+        QVERIFY(device.text("lblObsContent").startsWith("Lobby lighting is energised."));
+        device.tap("save");
+        QCOMPARE(device.takeToasts().last(), "Updated");
+        QCOMPARE(device.text("lblObsContent"), "Lobby lighting energised.");
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", "7002", "WORK", "Lobby lighting energised."}));
+
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReportObsNav");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+        // A written text brings the frame back to today, as its list does.
+        device.back();
+        QCOMPARE(device.context().session.workorder.ProgressReportDate, office.clock.today());
+        device.tap("btnPreviousDay");
+        QCOMPARE(device.texts("grpObs1").last(), "(3)");
+
+        QCOMPARE(snapshot(device), before);
+    }
 };
 
 QTEST_MAIN(OtherDaysTest)
