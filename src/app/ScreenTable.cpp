@@ -17,6 +17,7 @@
 #include "views/progress/maintainers/navigate/AddEditCensusCompanyNav.h"
 #include "views/progress/maintainers/navigate/AddEditCensusDetailNav.h"
 #include "views/progress/maintainers/navigate/AddEditWeatherNav.h"
+#include "views/progress/maintainers/navigate/AddPhotoNav.h"
 #include "views/progress/maintainers/navigate/EditPhotoNav.h"
 #include "views/progress/navigate/PrgsRprtPhotosDetailNav.h"
 #include "views/progress/navigate/ProgressChildNavigate.h"
@@ -93,6 +94,7 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::PrgsRprtObsDetailNav, make<PrgsRprtObsDetailNav>, "Progress/PrgsRprtObsDetailView"},
     {Screen::PrgsRprtPhotosDetailNav, make<PrgsRprtPhotosDetailNav>, "Progress/PrgsRprtPhotosDetailView"},
     {Screen::EditPhotoNav, make<EditPhotoNav>, "Progress/EditPhotoView"},
+    {Screen::AddPhotoNav, make<AddPhotoNav>, "Progress/AddPhotoView"},
 
     {Screen::Expenses, make<Expenses>, "Expenses/ExpensesView"},
     {Screen::ExpensesChildGeneral, make<ExpensesChildGeneral>, "Expenses/ExpensesChildGeneralView"},

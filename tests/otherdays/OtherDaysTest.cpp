@@ -1,4 +1,5 @@
 #include "support/Device.h"
+#include "support/SamplePictures.h"
 #include "views/hub/MainContainer.h"
 
 namespace {
@@ -296,6 +297,54 @@ private slots:
         QCOMPARE(device.context().session.workorder.ProgressReportDate, office.clock.today());
         device.tap("btnPreviousDay");
         QCOMPARE(device.texts("grpObs1").last(), "(3)");
+
+        QCOMPARE(snapshot(device), before);
+    }
+
+    // A further photo is uploaded at once and registered on the user's report of today, which the back office makes
+    // first. A failed upload or registration keeps the picture for another try.
+    void aFurtherPhotoIsUploadedAndRegisteredAtOnce()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProgress");
+        const QList<Rows> before = snapshot(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        workorder.DailyProgressID.clear();
+        device.hub()->push(Screen::AddPhotoNav);
+        device.settle();
+        QCOMPARE(device.screen(), "AddPhotoNav");
+
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        device.type("txtPhotoDesc", "Level 2 corridor");
+
+        office.misbehave("upload", Mishap::Http500);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "IOERROR");
+        QVERIFY(device.isEnabled("btnSave"));
+        office.replyWithText("saveDailyReportNav", "no report");
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QVERIFY(workorder.DailyProgressID.isEmpty());
+        QVERIFY(office.calls("saveDailyReportPhoto").isEmpty());
+
+        office.behave();
+        device.tap("btnSave");
+        device.wait(1000ms);
+        QCOMPARE(office.lastCall("saveDailyReportNav"),
+                 QStringList({"ridgeline", "2400117", dana, office.day(), "", ""}));
+        QVERIFY(workorder.DailyProgressID.toInt() > 0);
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
+        const QString name = office.uploads().last().fileName;
+        QVERIFY2(name.startsWith("DPR2400117-00-") && name.endsWith(".jpg"), qPrintable(name));
+        const QStringList registered = office.lastCall("saveDailyReportPhoto");
+        QCOMPARE(registered,
+                 QStringList({"ridgeline", "2400117", workorder.DailyProgressID, office.day(), name, "Level 2 corridor",
+                              office.day(), QString::number(office.uploads().last().picture.size()), ".jpg", "No"}));
+        QCOMPARE(device.screen(), "AddPhotoNav");
+        QCOMPARE(device.state(), "normal");
 
         QCOMPARE(snapshot(device), before);
     }
