@@ -30,3 +30,4 @@ void walkWorkorders(Walk &walk);
 void walkPunchList(Walk &walk);
 void walkExpenses(Walk &walk);
 void walkReport(Walk &walk);
+void walkOtherDays(Walk &walk);
