@@ -85,7 +85,7 @@ class PrgsRprtObsDetail : public ModuleView
     QML_UNCREATABLE("Screens are made by their navigator")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString author READ author CONSTANT)
-    Q_PROPERTY(QString dateText MEMBER m_dateText CONSTANT)
+    Q_PROPERTY(QString dateText MEMBER m_dateText NOTIFY contentChanged)
     Q_PROPERTY(QString content MEMBER m_content NOTIFY contentChanged)
     Q_PROPERTY(bool editable MEMBER m_editable NOTIFY contentChanged)
 
