@@ -239,6 +239,32 @@ private slots:
         QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7002", "2400117", "ridgeline"}));
         QVERIFY(device.sees("East wing, scaffold down"));
 
+        // A further picture goes on the same report under its day; after a failed registration it is there to try
+        // again.
+        device.tapNear("East wing, scaffold down", "btn_edit");
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        const QString name = device.text("lblAttachment");
+        QVERIFY2(name.startsWith("DPR2400117-00-"), qPrintable(name));
+        office.misbehave("updatePhoto", Mishap::Hold);
+        office.misbehave("saveDailyReportPhoto", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        office.release("updatePhoto");
+        device.settle();
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        device.tapNear("East wing, scaffold down", "btn_edit");
+        device.tap("btnGallery");
+        device.tap("btnSave");
+        device.wait(1000ms);
+        const QStringList registered = office.lastCall("saveDailyReportPhoto");
+        QCOMPARE(registered.size(), 9);
+        QCOMPARE(registered.mid(0, 4), QStringList({"ridgeline", "2400117", "7002", office.day(-1)}));
+        QCOMPARE(registered[5], "East wing, scaffold down");
+        QCOMPARE(registered[4], office.uploads().last().fileName);
+        QCOMPARE(office.calls("saveDailyReportPhoto").size(), 2);
+
         QCOMPARE(snapshot(device), before);
     }
 

@@ -41,6 +41,12 @@ void EditPhoto::showPicture()
     m_picture->showWaiting(file, isOnline() && !isLocalId(id));
 }
 
+void EditPhoto::showPicked(const QString &name)
+{
+    m_pickedName = name;
+    emit changed();
+}
+
 void EditPhoto::zoom()
 {
     if (!m_picture->source().isEmpty())
