@@ -327,6 +327,56 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // Without a report to write into, the back office makes one first; only an id above 0 is taken as one.
+    void aReportIsMadeFirstAndOnlyAnIdIsTaken()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+
+        // The sections of a report that has no id yet write into the user's report of today.
+        device.tap("grpObs1");
+        workorder.DailyReportIDSelected.clear();
+        workorder.DailyProgressID.clear();
+        device.tap("Delays");
+        device.type("txtObservation", "Waiting for the inspector");
+        office.replyWithText("saveDailyReport", "0");
+        device.tap("save");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QVERIFY(workorder.DailyProgressID.isEmpty());
+        QVERIFY(office.calls("updateObservations").isEmpty());
+        office.behave();
+        device.tap("save");
+        QCOMPARE(office.lastCall("saveDailyReport"), QStringList({"ridgeline", "2400117", dana, office.day(), "", ""}));
+        QVERIFY(workorder.DailyProgressID.toInt() > 0);
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", workorder.DailyProgressID, "DELAY", "Waiting for the inspector"}));
+
+        // A census line of a day without the user's report.
+        workorder.DailyReportIDSelected.clear();
+        workorder.DailyProgressID.clear();
+        workorder.DateSubmittedSelectedFull = office.day(-4);
+        device.hub()->push(Screen::AddEditCensusCompanyNav);
+        device.settle();
+        device.tap("Marlow Architects");
+        typeInto(device, "txtWorkers", "2");
+        typeInto(device, "txtHours", "6");
+        office.misbehave("saveDailyReportNav", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QVERIFY(office.calls("SaveDailyReportWorkorder").isEmpty());
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("saveDailyReportNav"),
+                 QStringList({"ridgeline", "2400117", dana, office.day(-4), "", ""}));
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        QCOMPARE(snapshot(device), before);
+    }
+
     // A further photo is uploaded at once and registered on the user's report of today, which the back office makes
     // first. A failed upload or registration keeps the picture for another try.
     void aFurtherPhotoIsUploadedAndRegisteredAtOnce()
