@@ -19,8 +19,4 @@ public:
 protected:
     void write() override;
     QString pictureName(const QDateTime &now) const override;
-
-private:
-    void registerOn(const QString &reportId, const QString &day);
-    void fail(const QString &message);
 };
