@@ -23,6 +23,15 @@
 #include "views/progress/maintainers/AddEditWeather.h"
 #include "views/progress/maintainers/AddPhoto.h"
 #include "views/progress/maintainers/EditPhoto.h"
+#include "views/progress/maintainers/navigate/AddEditCensusCompanyNav.h"
+#include "views/progress/maintainers/navigate/AddEditCensusDetailNav.h"
+#include "views/progress/maintainers/navigate/AddEditWeatherNav.h"
+#include "views/progress/maintainers/navigate/AddPhotoNav.h"
+#include "views/progress/maintainers/navigate/EditPhotoNav.h"
+#include "views/progress/navigate/PrgsRprtPhotosDetailNav.h"
+#include "views/progress/navigate/ProgressChildNavigate.h"
+#include "views/progress/navigate/ProgressReportCensusNav.h"
+#include "views/progress/navigate/ProgressReportObsNav.h"
 #include "views/punchlist/PunchList.h"
 #include "views/punchlist/PunchListChildGeneral.h"
 #include "views/punchlist/PunchListDetails.h"
@@ -82,6 +91,19 @@ constexpr auto hubScreens = std::to_array<HubScreen>({
     {Screen::AddEditCensusDetail, make<AddEditCensusDetail>, "Progress/AddEditCensusDetailView"},
     {Screen::AddPhoto, make<AddPhoto>, "Progress/AddPhotoView"},
     {Screen::EditPhoto, make<EditPhoto>, "Progress/EditPhotoView"},
+
+    {Screen::ProgressChildNavigate, make<ProgressChildNavigate>, "Progress/ProgressChildGeneralView"},
+    {Screen::ProgressReportCensusNav, make<ProgressReportCensusNav>, "Progress/ProgressReportCensusView"},
+    {Screen::PrgsRprtCensusCompanyNav, make<PrgsRprtCensusCompanyNav>, "Progress/PrgsRprtCensusCompanyView"},
+    {Screen::AddEditCensusCompanyNav, make<AddEditCensusCompanyNav>, "Progress/AddEditCensusCompanyView"},
+    {Screen::AddEditCensusDetailNav, make<AddEditCensusDetailNav>, "Progress/AddEditCensusDetailView"},
+    {Screen::AddEditWeatherNav, make<AddEditWeatherNav>, "Progress/AddEditWeatherView"},
+    {Screen::ProgressReportObsNav, make<ProgressReportObsNav>, "Progress/ProgressReportObsView"},
+    {Screen::PrgsRptObsChildNav, make<PrgsRptObsChildNav>, "Progress/PrgsRptObsChildView"},
+    {Screen::PrgsRprtObsDetailNav, make<PrgsRprtObsDetailNav>, "Progress/PrgsRprtObsDetailView"},
+    {Screen::PrgsRprtPhotosDetailNav, make<PrgsRprtPhotosDetailNav>, "Progress/PrgsRprtPhotosDetailView"},
+    {Screen::EditPhotoNav, make<EditPhotoNav>, "Progress/EditPhotoView"},
+    {Screen::AddPhotoNav, make<AddPhotoNav>, "Progress/AddPhotoView"},
 
     {Screen::Expenses, make<Expenses>, "Expenses/ExpensesView"},
     {Screen::ExpensesChildGeneral, make<ExpensesChildGeneral>, "Expenses/ExpensesChildGeneralView"},

@@ -40,8 +40,13 @@ enum class Screen {
     EditPhoto,
 
     ProgressReportCensusNav,
+    PrgsRprtCensusCompanyNav,
     ProgressReportObsNav,
+    PrgsRptObsChildNav, // inner
+    PrgsRprtObsDetailNav,
     PrgsRprtPhotosDetailNav,
+    EditPhotoNav,
+    AddPhotoNav,
     AddEditWeatherNav,
     AddEditCensusCompanyNav,
     AddEditCensusDetailNav,

@@ -31,3 +31,4 @@ void walkPunchList(Walk &walk);
 void walkExpenses(Walk &walk);
 void walkInfo(Walk &walk);
 void walkReport(Walk &walk);
+void walkOtherDays(Walk &walk);

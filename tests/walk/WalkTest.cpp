@@ -13,6 +13,7 @@ const std::pair<const char *, Route> areas[] = {
     {"workorders", walkWorkorders},
     {"punchlist", walkPunchList},
     {"report", walkReport},
+    {"otherdays", walkOtherDays},
     {"expenses", walkExpenses},
     {"info", walkInfo},
 };

@@ -39,11 +39,11 @@ void PrgsRprtPhotosDetail::getDataView(bool force)
     load(downloads::photos(scope(), workorder().DateSubmittedSelectedFull), force, [this](const LoadedList &photos) {
         if (photos.end == LoadedList::Failed && !photos.onDevice)
             return showLoadFailure();
-        showPhotos(photos.rows);
+        showPhotos(ownPhotos(photos.rows));
     });
 }
 
-void PrgsRprtPhotosDetail::showPhotos(const Rows &rows)
+Rows PrgsRprtPhotosDetail::ownPhotos(const Rows &rows)
 {
     const ReportRef report = ReportRef::selected(workorder());
     Rows listed;
@@ -60,7 +60,12 @@ void PrgsRprtPhotosDetail::showPhotos(const Rows &rows)
     change.write(files::censusPhotosFiltered.in(scope()), listed);
     if (succeeded(change.commit()))
         listed = read(files::censusPhotosFiltered);
+    return listed;
+}
 
+void PrgsRprtPhotosDetail::showPhotos(Rows listed)
+{
+    const ReportRef report = ReportRef::selected(workorder());
     const Rows pictureQueue = read(kinds::photos.pictureQueue);
     qDeleteAll(std::exchange(m_pictures, {}));
     for (qsizetype position = 0; position < listed.size(); ++position) {

@@ -34,11 +34,14 @@ signals:
 protected:
     // Where the photos come from: here the work order's file, downloaded when it is missing or forced.
     virtual void getDataView(bool force);
-    void showPhotos(const Rows &rows);
+    void showPhotos(Rows listed);
     virtual void showPicture(AttachedPicture &picture, const Row &photo, const Rows &pictureQueue);
     virtual Screen editor() const { return Screen::EditPhoto; }
 
 private:
+    // The report's photos among these, as the store keeps them.
+    Rows ownPhotos(const Rows &rows);
+
     RowListModel *const m_photos;
     QList<AttachedPicture *> m_pictures; // One for each photo, in the same order.
     QString m_dateText;

@@ -6,7 +6,8 @@
 
 ProgressChildGeneral::ProgressChildGeneral(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, data, "loaginDailyProgress")
-    , m_cards(new RowListModel({{"reportTitle", "title"},
+    , m_cards(new RowListModel({{"number", "number"},
+                                {"reportTitle", "title"},
                                 {"scope", "scope"},
                                 {"weather", "weather"},
                                 {"precipitation", "precipitation"},
@@ -28,10 +29,10 @@ void ProgressChildGeneral::open()
     const bool forced = workorder().Refresh;
     const Download reports = downloads::dailyReports(scope(), day());
     if (!forced && reports.isStored(store()))
-        return showReports(read(files::dailyprogress));
+        return showReports(ofDay(read(files::dailyprogress)));
     // Offline the stored reports are still the best there is, also after a refresh.
     if (!isOnline())
-        return showReports(read(files::dailyprogress));
+        return showReports(ofDay(read(files::dailyprogress)));
     download();
 }
 
@@ -71,16 +72,20 @@ void ProgressChildGeneral::download()
         load(downloads::dailyReports(scope(), today), true, [this](const LoadedList &reports) {
             if (!reports.onDevice && reports.end != LoadedList::Downloaded)
                 return showLoadFailure();
-            showReports(reports.rows);
+            showReports(ofDay(reports.rows));
         });
     });
 }
 
+Rows ProgressChildGeneral::ofDay(const Rows &reports) const
+{
+    return rowsMatching(reports, {{"DateSubmitted", day()}});
+}
+
 void ProgressChildGeneral::showReports(const Rows &reports)
 {
-    const Rows ofDay = rowsMatching(reports, {{"DateSubmitted", day()}});
     hub().refresh()->endRefresh();
-    if (ofDay.isEmpty())
+    if (reports.isEmpty())
         return setState("noRecords");
 
     const SectionRows sectionRows{.weather = read(files::weather),
@@ -92,10 +97,13 @@ void ProgressChildGeneral::showReports(const Rows &reports)
 
     Rows cards;
     m_reports.clear();
-    for (const Row &report : ofDay) {
+    for (qsizetype place = 0; place < reports.size(); ++place) {
+        const Row &report = reports.at(place);
         if (!rules.showsReport(report["DialogStatus"]))
             continue;
-        cards.append(cardOf(report, sectionRows));
+        Row card = cardOf(report, sectionRows);
+        card.set("number", QString::number(place + 1));
+        cards.append(card);
         m_reports.append(ReportRef::of(report));
     }
     m_cards->setRows(cards);
@@ -118,22 +126,27 @@ void ProgressChildGeneral::showSection(int card, ProgressChildGeneral::Section s
     workorder().DailybandSelected = "edit";
     const ViewData selection{.values = report.selectionValues()};
 
-    switch (section) {
-    case Weather:
+    if (section == Weather) {
         if (const auto refusal = ReportRules(session()).toOpenWeather(report); refusal != ReportRules::Allowed)
             return toast(ReportRules::message(refusal), ReportRules::durationOf(refusal));
-        hub().bars()->hiddebottomProgress();
-        hub().header()->hiddeWoDetailsimple();
-        return hub().push(Screen::AddEditWeather, selection);
-    case Census:
-        hub().bars()->hiddebottomProgress();
-        return hub().push(Screen::ProgressReportCensus, selection);
-    case Observations:
-        hub().bars()->hiddebottomProgress();
-        hub().header()->hiddeWoDetailsimple();
-        return hub().push(Screen::ProgressReportObs, selection);
-    case Photos:
-        hub().bars()->hiddebottomProgress();
-        return hub().push(Screen::PrgsRprtPhotosDetail, selection);
     }
+    hub().bars()->hiddebottomProgress();
+    if (section == Weather || section == Observations)
+        hub().header()->hiddeWoDetailsimple();
+    hub().push(screenOf(section), selection);
+}
+
+Screen ProgressChildGeneral::screenOf(Section section) const
+{
+    switch (section) {
+    case Weather:
+        return Screen::AddEditWeather;
+    case Census:
+        return Screen::ProgressReportCensus;
+    case Observations:
+        return Screen::ProgressReportObs;
+    case Photos:
+        break;
+    }
+    return Screen::PrgsRprtPhotosDetail;
 }

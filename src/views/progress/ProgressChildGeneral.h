@@ -25,11 +25,15 @@ public slots:
     void showSection(int card, ProgressChildGeneral::Section section);
 
 protected:
-    // Shows the cards of the day's reports among these.
+    // Shows a card for each of the reports that the user may see. A card is numbered by its report's place among
+    // `reports`, so the numbers of the cards shown may have gaps.
     void showReports(const Rows &reports);
+    Rows ofDay(const Rows &reports) const;
     // A report's weather, counts and status, from the sections that the device holds.
     virtual Row cardOf(const Row &report, const SectionRows &rows) const;
     virtual QString day() const;
+    // The screen that a section of a card opens.
+    virtual Screen screenOf(Section section) const;
 
 private:
     void purgeOtherDays();

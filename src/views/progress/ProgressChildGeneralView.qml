@@ -20,6 +20,7 @@ ScreenPage {
             id: card
 
             required property int index
+            required property string number
             required property string reportTitle
             required property string scope
             required property string weather
@@ -37,7 +38,7 @@ ScreenPage {
                 struck: card.cancelled
             }
             ReportCardRow {
-                objectName: "grpWeather" + (card.index + 1)
+                objectName: "grpWeather" + card.number
                 iconName: "weather"
                 caption: qsTr("Weather")
                 detail: card.weather
@@ -47,7 +48,7 @@ ScreenPage {
                 onClicked: page.screen.showSection(card.index, ProgressChildGeneral.Weather)
             }
             ReportCardRow {
-                objectName: "grpCensus" + (card.index + 1)
+                objectName: "grpCensus" + card.number
                 iconName: "person"
                 caption: qsTr("Census")
                 detail: card.census
@@ -55,7 +56,7 @@ ScreenPage {
                 onClicked: page.screen.showSection(card.index, ProgressChildGeneral.Census)
             }
             ReportCardRow {
-                objectName: "grpObs" + (card.index + 1)
+                objectName: "grpObs" + card.number
                 iconName: "document"
                 caption: qsTr("Observations")
                 detail: card.observations
@@ -63,7 +64,7 @@ ScreenPage {
                 onClicked: page.screen.showSection(card.index, ProgressChildGeneral.Observations)
             }
             ReportCardRow {
-                objectName: "grpPhotos" + (card.index + 1)
+                objectName: "grpPhotos" + card.number
                 iconName: "picture"
                 caption: qsTr("Photos")
                 detail: card.photos

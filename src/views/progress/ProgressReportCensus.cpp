@@ -49,22 +49,22 @@ void ProgressReportCensus::getDataView(bool force)
 
     const ReportRef report = ReportRef::selected(workorder());
     const Download download = downloads::censusByAuthor(scope(), report.authorId, report.day, report.userId);
-    load(download, force, [this](const LoadedList &lines) {
+    load(download, force, [this, report](const LoadedList &lines) {
         if (lines.end == LoadedList::Failed && !lines.onDevice)
             return showLoadFailure();
-        showLines(lines.rows);
+        Rows own;
+        for (const Row &line : lines.rows) {
+            if (report.owns(line, "CensusDate"))
+                own.append(line);
+        }
+        showLines(own);
     });
 }
 
 void ProgressReportCensus::showLines(const Rows &lines)
 {
     const ReportRef report = ReportRef::selected(workorder());
-    Rows own;
-    for (const Row &line : lines) {
-        if (report.owns(line, "CensusDate"))
-            own.append(line);
-    }
-    m_lines->setRows(own);
+    m_lines->setRows(lines);
     m_dateText = tr(" on %1").arg(formats().shortDate(report.day));
     emit dateChanged();
     setState("normal");
@@ -83,13 +83,18 @@ void ProgressReportCensus::showLine(int index)
                                  {"EntityName", line["EntityName"]},
                                  {"TeamMemberType", line["TeamMemberType"]},
                                  {"Vendor", line["VendorID"]}};
-    hub().push(Screen::PrgsRprtCensusCompany);
+    hub().push(detail());
 }
 
 void PrgsRprtCensusCompany::open()
 {
     hub().bars()->showbottomProgress();
     introduce(Screen::PrgsRprtCensusCompany, tr("Company"), Screen::ProgressReportCensus);
+    present();
+}
+
+void PrgsRprtCensusCompany::present()
+{
     after(std::chrono::milliseconds(500), [this] {
         setState("normal");
         m_editable = ReportRules(session()).mayEdit(ReportRef::selected(workorder()));

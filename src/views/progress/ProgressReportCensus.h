@@ -30,6 +30,8 @@ protected:
     // Where the lines come from: here the work order's file, downloaded when it is missing or forced.
     virtual void getDataView(bool force);
     void showLines(const Rows &lines);
+    // Where a tap on a line leads.
+    virtual Screen detail() const { return Screen::PrgsRprtCensusCompany; }
 
 private:
     RowListModel *const m_lines;
@@ -64,6 +66,8 @@ signals:
     void editableChanged();
 
 protected:
+    // Shows the line once the pause of its opening is over.
+    void present();
     virtual Screen editor() const { return Screen::AddEditCensusDetail; }
 
 private:

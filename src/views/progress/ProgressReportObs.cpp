@@ -49,7 +49,7 @@ void ProgressReportObs::open()
         }
         ReportRef::select(workorder(), given);
     }
-    introduce(Screen::ProgressReportObs, tr("Observations"), Screen::ProgressReport);
+    introduce(self(), tr("Observations"), Screen::ProgressReport);
     hub().bars()->hiddebottomProgress();
 
     m_author = workorder().AuthorSelected.isEmpty() ? user().FirstName : workorder().AuthorSelected;
@@ -57,7 +57,7 @@ void ProgressReportObs::open()
     if (data().zyncData)
         workorder().Refresh = true;
     setState("normal");
-    m_sections.pushView(Screen::PrgsRptObsChild, {}, Slide::None);
+    m_sections.pushView(sectionList(), {}, Slide::None);
 }
 
 void ProgressReportObs::ActiveAddObs(const QString &sectionTitle)
@@ -143,16 +143,23 @@ void PrgsRptObsChild::download()
     });
 }
 
-void PrgsRptObsChild::showSections(const Rows &rows)
+Rows PrgsRptObsChild::ofReport(const Rows &rows) const
 {
     const ReportRef shown = report();
-    const ReportRules rules(session());
     Rows own;
-    Rows visible;
     for (const Row &row : rows) {
-        if (!shown.owns(row, "DateSubmitted"))
-            continue;
-        own.append(row);
+        if (shown.owns(row, "DateSubmitted"))
+            own.append(row);
+    }
+    return own;
+}
+
+void PrgsRptObsChild::showSections(const Rows &rows)
+{
+    const ReportRules rules(session());
+    const Rows own = ofReport(rows);
+    Rows visible;
+    for (const Row &row : own) {
         if (rules.showsSection(row))
             visible.append(row);
     }
@@ -171,21 +178,26 @@ void PrgsRptObsChild::showSection(int index)
     const QString day = workorder().DateSubmittedSelectedFull.isEmpty() ? toWireDate(clock().today())
                                                                         : workorder().DateSubmittedSelectedFull;
     if (!section["ContentDesc"].isEmpty()) {
-        return hub().push(Screen::PrgsRprtObsDetail, {.values = {{"ObsDescription", section["DRptDesc"]},
-                                                                 {"ObsShortDesc", section["IdDRptShortDesc"]},
-                                                                 {"ObsContentDesc", section["ContentDesc"]},
-                                                                 {"ObsRoles", section["StringRoles"]},
-                                                                 {"DateSubmitted", day}}});
+        return hub().push(detail(), {.values = {{"ObsDescription", section["DRptDesc"]},
+                                                {"ObsShortDesc", section["IdDRptShortDesc"]},
+                                                {"ObsContentDesc", section["ContentDesc"]},
+                                                {"ObsRoles", section["StringRoles"]},
+                                                {"DateSubmitted", day}}});
     }
 
-    const ReportRules::Refusal refusal = ReportRules(session()).toWriteObservation(
-        ReportRef::selected(workorder()), workorder().DailybandSelected == "edit", section["StringRoles"]);
+    const ReportRules::Refusal refusal = toWrite(section);
     if (refusal != ReportRules::Allowed)
         return toast(ReportRules::message(refusal), ReportRules::durationOf(refusal));
     workorder().CensusWorkerObsShortDesc = section["IdDRptShortDesc"];
     // The list stands in the frame's navigator, and the frame on the hub's.
     if (auto *frame = qobject_cast<ProgressReportObs *>(hub().viewSimple()->activeView()))
         frame->ActiveAddObs(section["DRptDesc"]);
+}
+
+ReportRules::Refusal PrgsRptObsChild::toWrite(const Row &section) const
+{
+    return ReportRules(session()).toWriteObservation(ReportRef::selected(workorder()),
+                                                     workorder().DailybandSelected == "edit", section["StringRoles"]);
 }
 
 PrgsRprtObsDetail::PrgsRprtObsDetail(MainContainer &hub, const ViewData &data)
@@ -197,6 +209,11 @@ PrgsRprtObsDetail::PrgsRprtObsDetail(MainContainer &hub, const ViewData &data)
 void PrgsRprtObsDetail::open()
 {
     introduce(Screen::PrgsRprtObsDetail, tr("Observation Detail"), Screen::ProgressReportObs);
+    present();
+}
+
+void PrgsRprtObsDetail::present()
+{
     hub().bars()->hiddebottomProgress();
     after(std::chrono::milliseconds(500), [this] {
         m_dateText = observationDayText(*this);
@@ -230,8 +247,12 @@ void PrgsRprtObsDetail::save(const QString &text)
     if (changed && !writeText(text))
         return;
     panels()->close();
-    if (!changed)
-        return;
+    if (changed)
+        showWritten(text);
+}
+
+void PrgsRprtObsDetail::showWritten(const QString &text)
+{
     m_content = text;
     emit contentChanged();
     toast(tr("Updated"), std::chrono::milliseconds(3000));

@@ -27,10 +27,13 @@ public:
 protected:
     // Writes the text into the section's row of the report's day; false when it could not.
     virtual bool writeText(const QString &text);
+    // Writes the panel's text and, once it is written, leaves.
+    virtual void save(const QString &text);
+    virtual Screen self() const { return Screen::ProgressReportObs; }
+    // The list of sections inside.
+    virtual Screen sectionList() const { return Screen::PrgsRptObsChild; }
 
 private:
-    void save(const QString &text);
-
     QString m_author;
     QString m_dateText;
     ViewNavigator m_sections{hub().screenFactory(), this};
@@ -60,6 +63,11 @@ protected:
     // Where the sections come from: here the work order's file, downloaded when it lacks the report's rows.
     virtual void loadSections();
     void showSections(const Rows &rows);
+    // The sections of the report shown, among these.
+    virtual Rows ofReport(const Rows &rows) const;
+    // Why the user may not write the first text of a section; Allowed when he may.
+    virtual ReportRules::Refusal toWrite(const Row &section) const;
+    virtual Screen detail() const { return Screen::PrgsRprtObsDetail; }
     ReportRef report() const;
 
 private:
@@ -77,7 +85,7 @@ class PrgsRprtObsDetail : public ModuleView
     QML_UNCREATABLE("Screens are made by their navigator")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString author READ author CONSTANT)
-    Q_PROPERTY(QString dateText MEMBER m_dateText CONSTANT)
+    Q_PROPERTY(QString dateText MEMBER m_dateText NOTIFY contentChanged)
     Q_PROPERTY(QString content MEMBER m_content NOTIFY contentChanged)
     Q_PROPERTY(bool editable MEMBER m_editable NOTIFY contentChanged)
 
@@ -98,10 +106,14 @@ signals:
 protected:
     // Writes the changed text; false when it could not.
     virtual bool writeText(const QString &text);
+    // Writes the panel's text, when it differs from the shown one, and shows it.
+    virtual void save(const QString &text);
+    // Shows the section once the pause of its opening is over.
+    void present();
+    const QString &content() const { return m_content; }
+    void showWritten(const QString &text);
 
 private:
-    void save(const QString &text);
-
     QString m_dateText;
     QString m_content;
     bool m_editable = false;

@@ -8,7 +8,7 @@ AddEditCensusCompany::AddEditCensusCompany(MainContainer &hub, const ViewData &d
 
 void AddEditCensusCompany::open()
 {
-    introduce(Screen::AddEditCensusCompany, tr("Add Census"), Screen::ProgressReport);
+    introduce(self(), tr("Add Census"), Screen::ProgressReport);
     if (isOnline())
         hub().refresh()->showSync();
     else
@@ -64,5 +64,5 @@ void AddEditCensusCompany::gotoCensusDetail()
 {
     hub().bars()->hiddebottomProgress();
     workorder().EditCensusBand = "Add";
-    hub().push(Screen::AddEditCensusDetail, {.values = {{"band", "Add"}}}, Slide::None);
+    hub().push(editor(), {.values = {{"band", "Add"}}}, Slide::None);
 }

@@ -19,6 +19,11 @@ public slots:
     void pick(int index);
     void gotoCensusDetail();
 
+protected:
+    virtual Screen self() const { return Screen::AddEditCensusCompany; }
+    // The entry editor that a picked company leads to.
+    virtual Screen editor() const { return Screen::AddEditCensusDetail; }
+
 private:
     void show(const Rows &companies);
     void storeScopes(const Rows &companies);

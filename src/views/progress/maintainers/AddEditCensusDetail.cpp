@@ -46,9 +46,9 @@ Rows AddEditCensusDetail::ratings()
 void AddEditCensusDetail::open()
 {
     if (isEditing())
-        introduce(Screen::AddEditCensusDetail, tr("Edit Census Detail"), Screen::ProgressReport);
+        introduce(self(), tr("Edit Census Detail"), Screen::ProgressReport);
     else
-        introduce(Screen::AddEditCensusDetail, tr("Add Census Detail"), Screen::AddEditCensusCompany);
+        introduce(self(), tr("Add Census Detail"), companyPicker());
     m_dateText = formats().shortDate(day());
     if (isOnline())
         hub().refresh()->showSync();

@@ -49,12 +49,17 @@ signals:
 protected:
     // Stores the checked form: here in the work order's files and queue.
     virtual void write();
+    virtual Screen self() const { return Screen::AddEditCensusDetail; }
+    // Where a new line's company is picked.
+    virtual Screen companyPicker() const { return Screen::AddEditCensusCompany; }
+
+    // The line's day: the report's, or else today, which the frame then shows.
+    QString day();
+    Row formValues() const;
 
 private:
-    QString day();
     void loadScopes();
     void showCompanyCensus();
-    Row formValues() const;
     Row newLine(const QString &id, const QString &day) const;
 
     QString m_dateText;

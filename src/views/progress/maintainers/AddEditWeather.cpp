@@ -38,9 +38,7 @@ void AddEditWeather::open()
         workorder().DialogStatusSelected = data()["DialogStatusSelected"];
         workorder().ReportUserIDSelected = data()["ReportUserIDSelected"];
     }
-    Change reading(store());
-    const bool found = !storedWeather(reading).isEmpty();
-    introduce(Screen::AddEditWeather, found ? tr("Update Weather") : tr("Add Weather"), Screen::ProgressReport);
+    introduce(self(), heading(), Screen::ProgressReport);
     if (isOnline())
         hub().refresh()->showSync();
     else
@@ -51,8 +49,14 @@ void AddEditWeather::open()
         // The weather can be written without a condition, so the form opens all the same.
         if (!conditions.onDevice)
             toast(tr("The list of conditions could not be fetched."));
-        showFirstView();
+        loadWeather();
     });
+}
+
+QString AddEditWeather::heading() const
+{
+    Change reading(store());
+    return storedWeather(reading).isEmpty() ? tr("Add Weather") : tr("Update Weather");
 }
 
 QString AddEditWeather::dateText() const
@@ -73,20 +77,24 @@ Row AddEditWeather::storedWeather(Change &change) const
     return findRow(change.rows(files::weather.in(scope())), {{"UserID", user().UserID}, {"DateIssued", m_day}});
 }
 
-void AddEditWeather::showFirstView()
+void AddEditWeather::loadWeather()
 {
     Change reading(store());
     const Row stored = storedWeather(reading);
-    if (!stored.isEmpty()) {
-        m_precipitation = stored["WeatherPrecipitation"];
-        m_temperatureHigh = stored["WeatherTemperatureHigh"];
-        m_temperatureLow = stored["WeatherTemperatureLow"];
-        m_conditionId = stored["WCID"];
-        m_conditionName = stored["WeatherCondition"];
+    showWeather(stored, !stored.isEmpty() && !may(Right::EditProgressReport));
+}
+
+void AddEditWeather::showWeather(const Row &weather, bool readOnly)
+{
+    if (!weather.isEmpty()) {
+        m_precipitation = weather["WeatherPrecipitation"];
+        m_temperatureHigh = weather["WeatherTemperatureHigh"];
+        m_temperatureLow = weather["WeatherTemperatureLow"];
+        m_conditionId = weather["WCID"];
+        m_conditionName = weather["WeatherCondition"];
         m_condition->showStored(m_conditionName);
         emit changed();
     }
-    const bool readOnly = !stored.isEmpty() && !may(Right::EditProgressReport);
     m_condition->setLocked(readOnly || m_conditions.isEmpty());
     setState(readOnly ? "noedit" : "normal");
     hub().refresh()->endRefresh();

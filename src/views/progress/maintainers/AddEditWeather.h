@@ -40,11 +40,18 @@ signals:
 protected:
     // Stores checked values: here in the work order's files and queue.
     virtual void write(const Row &values);
+    virtual Screen self() const { return Screen::AddEditWeather; }
+    // "Update Weather" for a day whose weather there is to change, "Add Weather" otherwise.
+    virtual QString heading() const;
+    // Fills the form with the weather of the day once the conditions are there: here from the device.
+    virtual void loadWeather();
+    // Shows the weather given, which has the fields of a stored entry, in a form that may or may not be changed.
+    void showWeather(const Row &weather, bool readOnly);
+    const QString &day() const { return m_day; }
 
 private:
     // The user's weather of the day, when the day has a report on the device.
     Row storedWeather(Change &change) const;
-    void showFirstView();
 
     QString m_day;
     Rows m_conditions;

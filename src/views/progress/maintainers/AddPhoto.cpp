@@ -32,7 +32,7 @@ void AddPhoto::chosen(const MediaFile &file)
     m_picture = file.bytes;
     hub().bars()->hiddebottomProgress();
     m_localId = store().createLocalId(scope().workorderFolder());
-    m_fileName = TWUtils::generateFileName(m_localId, "jpg", clock().now());
+    m_fileName = pictureName(clock().now());
     // Only Android says what the file was; elsewhere the picture is stored as a JPEG.
     m_fileSize = device().isAndroid() ? QString::number(file.bytes.size()) : QString();
     m_extension = device().isAndroid() && !file.extension.isEmpty() ? '.' + file.extension : QString(".jpg");
@@ -40,10 +40,19 @@ void AddPhoto::chosen(const MediaFile &file)
     setState("preview");
 }
 
+QString AddPhoto::pictureName(const QDateTime &now) const
+{
+    return TWUtils::generateFileName(m_localId, "jpg", now);
+}
+
 void AddPhoto::save()
 {
-    if (isSaving() || state() != "preview")
-        return;
+    if (!isSaving() && state() == "preview")
+        write();
+}
+
+void AddPhoto::write()
+{
 
     const QString today = toWireDate(clock().today());
     workorder().ProgressReportDate = clock().today();

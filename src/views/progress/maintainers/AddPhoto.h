@@ -28,6 +28,19 @@ public slots:
 signals:
     void changed();
 
+protected:
+    // Stores the chosen picture with its description: here on the device, for the queue to send.
+    virtual void write();
+    // The name under which a picture chosen now is kept and sent.
+    virtual QString pictureName(const QDateTime &now) const;
+
+    const QByteArray &pictureBytes() const { return m_picture; }
+    const QString &fileName() const { return m_fileName; }
+    const QString &fileSize() const { return m_fileSize; }
+    const QString &extension() const { return m_extension; }
+    const QString &description() const { return m_description; }
+    bool isConfidential() const { return m_confidential; }
+
 private:
     void acquire(MediaSource::Kind source);
     void chosen(const MediaFile &file);

@@ -12,6 +12,11 @@ EditPhoto::EditPhoto(MainContainer &hub, const ViewData &data)
 void EditPhoto::open()
 {
     introduce(Screen::EditPhoto, tr("Edit Photo"), Screen::PrgsRprtPhotosDetail);
+    present();
+}
+
+void EditPhoto::present()
+{
     hub().bars()->hiddebottomProgress();
     const Row &photo = workorder().reportPhoto;
     m_description = photo["FileDescription"];
@@ -35,6 +40,12 @@ void EditPhoto::showPicture()
     const StorePath file = kinds::photos.picture(scope(), getPendingPhotoImageName(store(), scope(), id));
     // A picture goes only after its record, which a local id has not reached yet.
     m_picture->showWaiting(file, isOnline() && !isLocalId(id));
+}
+
+void EditPhoto::showPicked(const QString &name)
+{
+    m_pickedName = name;
+    emit changed();
 }
 
 void EditPhoto::zoom()

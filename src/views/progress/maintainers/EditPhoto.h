@@ -14,6 +14,8 @@ class EditPhoto : public FormView
     Q_PROPERTY(QString description MEMBER m_description NOTIFY changed)
     Q_PROPERTY(QString prompt READ prompt CONSTANT)
     Q_PROPERTY(bool confidential MEMBER m_confidential NOTIFY changed)
+    Q_PROPERTY(bool picksPictures READ picksPictures CONSTANT)
+    Q_PROPERTY(QString pickedName MEMBER m_pickedName NOTIFY changed)
 
 public:
     EditPhoto(MainContainer &hub, const ViewData &data);
@@ -21,8 +23,12 @@ public:
     void open() override;
 
     QString prompt() const { return workorder().reportPhoto["FileDescription"]; }
+    // Whether a further picture can be taken or picked here, to be added to the report.
+    virtual bool picksPictures() const { return false; }
 
 public slots:
+    virtual void takePhoto() {}
+    virtual void choosePhoto() {}
     void zoom();
     void uploadPending();
     void save() override;
@@ -35,9 +41,17 @@ protected:
     // Stores the description and the flag: here in the work order's file and queue.
     virtual void write();
     virtual void showPicture();
+    // Fills the form from the photo chosen in its list.
+    void present();
+    QString description() const { return m_description; }
+    bool isConfidential() const { return m_confidential; }
+    AttachedPicture &picture() const { return *m_picture; }
+    // The name of a further picture that is picked, or empty.
+    void showPicked(const QString &name);
 
 private:
     AttachedPicture *const m_picture;
     QString m_description;
     bool m_confidential = false;
+    QString m_pickedName;
 };

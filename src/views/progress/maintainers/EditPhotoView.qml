@@ -35,6 +35,36 @@ ScreenPage {
         }
 
         Card {
+            padded: true
+            visible: page.screen.picksPictures
+
+            StyledText {
+                objectName: "lblAttachment"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: page.screen.pickedName
+                textFormat: Text.PlainText
+                look: Theme.caption
+                elide: Text.ElideMiddle
+            }
+            PrimaryButton {
+                objectName: "btnCamera"
+                Layout.fillWidth: true
+                iconName: "camera"
+                text: qsTr("Take Photo")
+                onClicked: page.screen.takePhoto()
+            }
+            PrimaryButton {
+                objectName: "btnGallery"
+                Layout.fillWidth: true
+                secondary: true
+                iconName: "gallery"
+                text: qsTr("Choose from Library")
+                onClicked: page.screen.choosePhoto()
+            }
+        }
+
+        Card {
             CheckRow {
                 objectName: "chkConfidential"
                 caption: qsTr("Confidential")

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "views/progress/maintainers/AddEditCensusDetail.h"
+
+// A census line of a report of another day, written to the back office at once. An addition to a day on which the
+// user has no report has the back office make it first.
+class AddEditCensusDetailNav : public AddEditCensusDetail
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+
+public:
+    using AddEditCensusDetail::AddEditCensusDetail;
+
+protected:
+    void write() override;
+    Screen self() const override { return Screen::AddEditCensusDetailNav; }
+    Screen companyPicker() const override { return Screen::AddEditCensusCompanyNav; }
+
+private:
+    void addLine(const QString &reportId);
+    void finish(const CallToken &call);
+    void fail();
+};

@@ -1,0 +1,78 @@
+#include "AddEditWeatherNav.h"
+
+#include "views/progress/Report.h"
+#include "views/progress/navigate/OnlineReport.h"
+
+using namespace std::chrono_literals;
+
+void AddEditWeatherNav::open()
+{
+    if (workorder().DailybandSelected == "edit")
+        ReportRef::select(workorder(), data().values);
+    AddEditWeather::open();
+}
+
+QString AddEditWeatherNav::heading() const
+{
+    return online::sectionReport(workorder()).isEmpty() ? tr("Add Weather") : tr("Update Weather");
+}
+
+void AddEditWeatherNav::loadWeather()
+{
+    const QString reportId = online::sectionReport(workorder());
+    if (reportId.isEmpty())
+        return showWeather({}, false);
+    setState("loading");
+    await(service().GetWeatherUpdateNav(user().CompanyLogin, reportId), [this](const Reply &reply) {
+        // Unanswered, the form waits until the user leaves it.
+        if (reply.failed())
+            return;
+        const Row first = reply.rows.value(0);
+        Row weather;
+        if (!first.isEmpty()) {
+            weather = {{"WeatherPrecipitation", first["WCPrecipitation"]},
+                       {"WeatherTemperatureHigh", first["WCTemperatureHigh"]},
+                       {"WeatherTemperatureLow", first["WCTemperatureLow"]},
+                       {"WeatherCondition", first["WCName"]},
+                       // A condition counts only with its name.
+                       {"WCID", first["WCName"].isEmpty() ? QString() : first["WCID"]}};
+        }
+        showWeather(weather, !may(Right::EditProgressReport));
+    });
+}
+
+void AddEditWeatherNav::write(const Row &values)
+{
+    setSaving(true);
+    const QString &company = user().CompanyLogin;
+    const QString reportId = online::sectionReport(workorder());
+    if (!reportId.isEmpty()) {
+        toast(tr("Updating..."), 3000ms);
+        const CallToken call =
+            service().updateWeatherNav(company, values["WCID"], values["WeatherPrecipitation"],
+                                       values["WeatherTemperatureHigh"], values["WeatherTemperatureLow"], reportId);
+        return await(call, [this](const Reply &reply) {
+            if (reply.failed())
+                return fail();
+            hub().push(Screen::ProgressReport, {}, Slide::Right);
+        });
+    }
+
+    toast(tr("Saving..."), 3000ms);
+    const CallToken call = service().saveDailyReportNav(
+        company, workorder().WorkorderID, user().UserID, day(), values["WCID"], values["WeatherPrecipitation"],
+        values["WeatherTemperatureHigh"], values["WeatherTemperatureLow"]);
+    await(call, [this](const Reply &reply) {
+        // Anything but an id would name no report, and a second try would make another.
+        if (!reply.isAboveZero())
+            return fail();
+        workorder().DailyProgressID = reply.text.trimmed();
+        hub().push(Screen::ProgressReport, {}, Slide::Right);
+    });
+}
+
+void AddEditWeatherNav::fail()
+{
+    setSaving(false);
+    toast(tr("Error updating..."), 3000ms);
+}

@@ -1,0 +1,81 @@
+#include "AddPhotoNav.h"
+
+#include "services/Links.h"
+#include "services/URLRequestWrapper.h"
+#include "valueObjects/Dates.h"
+
+#include <QPointer>
+
+using namespace std::chrono_literals;
+
+void AddPhotoNav::open()
+{
+    hub().routes().GlobalPageBack = Screen::ProgressReport;
+    hub().bars()->showbottomProgress();
+    hub().header()->showGeneralTitle(tr("Add Photo"));
+}
+
+QString AddPhotoNav::pictureName(const QDateTime &now) const
+{
+    return "DPR" + workorder().WorkorderID + "-00-" + now.toString("dMyyyyHms") + ".jpg";
+}
+
+// The upload, the report and the registration go on when the screen is left; then the hub tells of a failure.
+void AddPhotoNav::write()
+{
+    setSaving(true);
+    toast(tr("Uploading Photo...Please Wait"), 10000ms);
+    const QString company = user().CompanyLogin;
+    const QString workorderId = workorder().WorkorderID;
+    const QString userId = user().UserID;
+    const QString name = fileName();
+    const QStringList values{description(), fileSize(), extension(), isConfidential() ? "Yes" : "No"};
+    QPointer<AddPhotoNav> self(this);
+    MainContainer &hub = this->hub();
+    const auto failed = [self, &hub](const QString &message) {
+        if (!self)
+            return hub.generalMessage(tr("The photo could not be added: %1").arg(message));
+        // The picture stays for another try.
+        self->setSaving(false);
+        self->toast(message, 3000ms);
+    };
+    const auto registerOn = [=, &hub](const QString &reportId, const QString &day) {
+        hub.service()
+            .saveDailyReportPhoto(company, workorderId, reportId, day, name, values[0], day, values[1], values[2],
+                                  values[3])
+            .then(&hub, [=](const Reply &reply) {
+                if (reply.failed())
+                    return failed(tr("Error updating..."));
+                if (!self)
+                    return;
+                self->toast(tr("Uploaded!"), 1000ms);
+                self->after(1000ms, [self] { self->hub().push(Screen::AddPhotoNav, {}, Slide::Right); });
+            });
+    };
+
+    const auto upload = URLRequestWrapper::forPicture(links::upload(user(), company), pictureBytes(), name);
+    context().http.post(upload.request(), upload.body(), &hub, [=, &hub](const HttpReply &reply) {
+        if (!reply.succeeded())
+            return failed(tr("IOERROR"));
+        const QString today = toWireDate(hub.clock().today());
+        GlobalWorkorderDetail &workorder = hub.workorder();
+        workorder.ProgressReportDate = hub.clock().today();
+        if (!workorder.DailyProgressID.isEmpty())
+            return registerOn(workorder.DailyProgressID, today);
+        hub.service()
+            .saveDailyReportNav(company, workorderId, userId, today, "", "")
+            .then(&hub, [=, &hub](const Reply &made) {
+                // Anything but an id would name no report, and a second try would make another.
+                if (!made.isAboveZero())
+                    return failed(tr("Error updating..."));
+                hub.workorder().DailyProgressID = made.text.trimmed();
+                registerOn(hub.workorder().DailyProgressID, today);
+            });
+    });
+}
+
+void AddPhotoNav::cancel()
+{
+    // A picture that was chosen is dropped with a fresh screen.
+    hub().push(state() == "preview" ? Screen::AddPhotoNav : Screen::ProgressReport, {}, Slide::Right);
+}

@@ -1,0 +1,124 @@
+#include "EditPhotoNav.h"
+
+#include "services/Links.h"
+#include "services/URLRequestWrapper.h"
+#include "store/PendingQueues.h"
+
+#include <QPointer>
+
+using namespace std::chrono_literals;
+
+void EditPhotoNav::open()
+{
+    // The list, shown again without data, keeps the report that the session holds.
+    workorder().DailybandSelected.clear();
+    hub().header()->showGeneralTitle(tr("Edit Photo"));
+    hub().routes().GlobalPageBack = Screen::PrgsRprtPhotosDetailNav;
+    present();
+}
+
+// A picture of the report that still waits on this device is known by its file name.
+void EditPhotoNav::showPicture()
+{
+    const Row &photo = workorder().reportPhoto;
+    if (photo["FileName"].isEmpty())
+        return picture().showMessage(tr("Error retrieving image"));
+    const Row waiting = findRow(
+        read(kinds::photos.pictureQueue),
+        {{"FileName", photo["FileName"]}, {"UserID", workorder().ReportUserIDSelected}, {"Date", photo["FileDate"]}});
+    if (waiting.isEmpty())
+        return picture().showUploaded("ProgressRep", photo["FileName"]);
+    picture().showWaiting(kinds::photos.picture(scope(), waiting["FileName"]), isOnline());
+}
+
+void EditPhotoNav::acquire(MediaSource::Kind source)
+{
+    if (m_uploading)
+        return;
+    panels()->acquirePicture(source, [this](const std::optional<MediaFile> &file) {
+        if (!file)
+            return;
+        // A new pick takes the place of the one before.
+        const bool android = device().isAndroid();
+        m_picked =
+            Picked{.bytes = file->bytes,
+                   .fileName = "DPR" + workorder().WorkorderID + "-00-" + clock().now().toString("dMyyyyHms") + ".jpg",
+                   .size = android ? QString::number(file->bytes.size()) : QString(),
+                   .extension = android && !file->extension.isEmpty() ? '.' + file->extension : QString()};
+        showPicked(m_picked->fileName);
+    });
+}
+
+void EditPhotoNav::write()
+{
+    if (m_updating || m_uploading)
+        return;
+    updateDescription();
+    if (m_picked)
+        send(*m_picked);
+}
+
+void EditPhotoNav::updateDescription()
+{
+    m_updating = true;
+    setSaving(true);
+    toast(tr("Updating Photo Description...Please Wait"), 3000ms);
+    const CallToken call =
+        service().updatePhoto(user().CompanyLogin, workorder().WorkorderID, workorder().DailyReportIDSelected,
+                              description(), isConfidential() ? "Yes" : "No", workorder().reportPhoto["FileName"]);
+    await(call, [this](const Reply &reply) {
+        m_updating = false;
+        if (reply.failed()) {
+            setSaving(m_uploading);
+            return toast(tr("Error updating..."), 3000ms);
+        }
+        toast(tr("Updated!"), 500ms);
+        hub().push(Screen::PrgsRprtPhotosDetailNav, {}, Slide::Right);
+    });
+}
+
+// The upload and its registration go on when the screen is left; then the hub tells of a failure.
+void EditPhotoNav::send(const Picked &picked)
+{
+    m_uploading = true;
+    setSaving(true);
+    toast(tr("Uploading Photo...Please Wait"), 10000ms);
+    QPointer<EditPhotoNav> self(this);
+    MainContainer &hub = this->hub();
+    const auto failed = [self, &hub](const QString &message) {
+        if (!self)
+            return hub.generalMessage(tr("The photo could not be added: %1").arg(message));
+        self->m_uploading = false;
+        self->setSaving(self->m_updating);
+        self->toast(message, 3000ms);
+    };
+
+    // The picture goes on the report being edited, under that report's day.
+    const QString company = user().CompanyLogin;
+    const QString workorderId = workorder().WorkorderID;
+    const QString reportId = workorder().DailyReportIDSelected;
+    const QString day = workorder().DateSubmittedSelectedFull;
+    const QString text = description();
+    const auto upload = URLRequestWrapper::forPicture(links::upload(user(), company), picked.bytes, picked.fileName);
+    context().http.post(upload.request(), upload.body(), &hub, [=, &hub](const HttpReply &reply) {
+        if (!reply.succeeded())
+            return failed(tr("IOERROR"));
+        hub.service()
+            .saveDailyReportPhoto(company, workorderId, reportId, day, picked.fileName, text, day, picked.size,
+                                  picked.extension)
+            .then(&hub, [=, &hub](const Reply &registered) {
+                if (registered.failed())
+                    return failed(tr("Error updating..."));
+                if (!self)
+                    return;
+                self->m_picked.reset();
+                self->toast(tr("Uploaded!"), 1000ms);
+                self->after(1000ms, [&hub] { hub.push(Screen::AddPhotoNav, {}, Slide::Right); });
+            });
+    });
+}
+
+void EditPhotoNav::cancel()
+{
+    hub().push(Screen::PrgsRprtPhotosDetailNav, {}, Slide::Right);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "views/progress/maintainers/EditPhoto.h"
+
+// The description and confidentiality of a photo of a report of another day, changed at the back office at once. A
+// further picture taken or picked here is uploaded on Save and registered on the same report.
+class EditPhotoNav : public EditPhoto
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their navigator")
+
+public:
+    using EditPhoto::EditPhoto;
+
+    void open() override;
+    void cancel() override;
+    bool picksPictures() const override { return true; }
+    void takePhoto() override { acquire(MediaSource::Kind::Camera); }
+    void choosePhoto() override { acquire(MediaSource::Kind::Library); }
+
+protected:
+    void write() override;
+    void showPicture() override;
+
+private:
+    struct Picked
+    {
+        QByteArray bytes;
+        QString fileName;
+        QString size;
+        QString extension;
+    };
+
+    void acquire(MediaSource::Kind source);
+    void updateDescription();
+    void send(const Picked &picked);
+
+    std::optional<Picked> m_picked;
+    bool m_updating = false;
+    bool m_uploading = false;
+};

@@ -1,0 +1,99 @@
+#include "ProgressReportObsNav.h"
+
+#include "valueObjects/Dates.h"
+#include "views/progress/navigate/OnlineReport.h"
+
+using namespace std::chrono_literals;
+
+void ProgressReportObsNav::save(const QString &text)
+{
+    if (m_writing)
+        return;
+    m_writing = true;
+    // The frame shows today once the text is written.
+    workorder().ProgressReportDate = clock().today();
+    if (const QString reportId = online::sectionReport(workorder()); !reportId.isEmpty()) {
+        toast(tr("Updating..."), 3000ms);
+        return writeInto(reportId, text);
+    }
+    const GlobalLoginUser &user = this->user();
+    const CallToken call = service().saveDailyReport(user.CompanyLogin, workorder().WorkorderID, user.UserID,
+                                                     toWireDate(clock().today()), "", "");
+    await(call, [this, text](const Reply &reply) {
+        // Anything but an id would name no report, and a second try would make another.
+        if (!reply.isAboveZero())
+            return fail();
+        workorder().DailyProgressID = reply.text.trimmed();
+        toast(tr("Saving..."), 3000ms);
+        writeInto(workorder().DailyProgressID, text);
+    });
+}
+
+void ProgressReportObsNav::writeInto(const QString &reportId, const QString &text)
+{
+    const CallToken call =
+        service().updateObservations(user().CompanyLogin, reportId, workorder().CensusWorkerObsShortDesc, text);
+    await(call, [this](const Reply &reply) {
+        if (reply.failed())
+            return fail();
+        panels()->close();
+        workorder().DailybandSelected.clear();
+        hub().push(Screen::ProgressReportObsNav, {}, Slide::Right);
+    });
+}
+
+void ProgressReportObsNav::fail()
+{
+    m_writing = false;
+    toast(tr("Error updating..."), 3000ms);
+}
+
+void PrgsRptObsChildNav::loadSections()
+{
+    const CallToken call =
+        service().getObservations(online::sectionReport(workorder()), user().UserID, user().CompanyLogin);
+    await(call, [this](const Reply &reply) {
+        // Unanswered, the list waits until the user leaves it.
+        if (!reply.failed())
+            showSections(reply.rows);
+    });
+}
+
+ReportRules::Refusal PrgsRptObsChildNav::toWrite(const Row &section) const
+{
+    // Whoever opened them, the sections are those of a report chosen on a card.
+    const ReportRef report = ReportRef::selected(workorder());
+    const ReportRules::Refusal refusal =
+        ReportRules(session()).toWriteObservation(report, true, section["StringRoles"]);
+    // Without the right, a report without a status is not one in Draft.
+    if (refusal == ReportRules::NoRight && report.status.isEmpty() && !may(Right::EditProgressReport))
+        return ReportRules::NotDraftToAdd;
+    return refusal;
+}
+
+void PrgsRprtObsDetailNav::open()
+{
+    // The sections, shown again by the back button without data, keep the report that the session holds.
+    workorder().DailybandSelected.clear();
+    hub().header()->showGeneralTitle(tr("Observation Detail"));
+    hub().routes().GlobalPageBack = Screen::ProgressReportObsNav;
+    present();
+}
+
+void PrgsRprtObsDetailNav::save(const QString &text)
+{
+    if (text == content())
+        return panels()->close();
+    if (m_writing)
+        return;
+    m_writing = true;
+    const CallToken call = service().updateObservations(user().CompanyLogin, online::sectionReport(workorder()),
+                                                        data()["ObsShortDesc"], text);
+    await(call, [this, text](const Reply &reply) {
+        m_writing = false;
+        if (reply.failed())
+            return toast(tr("Error updating..."), 3000ms);
+        panels()->close();
+        showWritten(text);
+    });
+}

@@ -1,0 +1,430 @@
+#include "support/Device.h"
+#include "support/SamplePictures.h"
+#include "views/hub/MainContainer.h"
+
+namespace {
+
+constexpr auto dana = "101";
+
+// The files that a screen of another day must leave alone: the queues and the sections of the work order.
+const std::array untouched{files::weather,
+                           files::census,
+                           files::observations,
+                           files::censusPhotos,
+                           kinds::weather.queue,
+                           kinds::census.queue,
+                           kinds::observations.queue,
+                           kinds::photos.queue,
+                           kinds::photos.pictureQueue};
+
+QList<Rows> snapshot(Device &device)
+{
+    QList<Rows> rows;
+    for (const DataFile &file : untouched)
+        rows.append(device.rows(file));
+    return rows;
+}
+
+// Yesterday's cards, online.
+void openYesterday(Device &device)
+{
+    device.openWorkorder();
+    device.tap("imgProgress");
+    device.tap("btnPreviousDay");
+}
+
+void typeInto(Device &device, const QString &field, const QString &text)
+{
+    device.tap(field);
+    device.type(field, text);
+}
+
+} // namespace
+
+class OtherDaysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The cards are the back office's: one for each report that the user may see, numbered by its place in the reply.
+    void theCardsOfAnotherDayComeFromTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+
+        QCOMPARE(office.lastCall("getDailyReports_v4"), QStringList({"2400117", dana, office.day(-1), "ridgeline"}));
+        QCOMPARE(device.screen(), "ProgressReport");
+        QVERIFY(device.sees("Dana Whitfield (Draft)"));
+        QCOMPARE(device.texts("grpCensus1").last(), "(3)");
+        QVERIFY(device.texts("grpWeather1").join(' ').contains("Precipitation: 0.1''"));
+
+        // Another author's weather is not the user's to change.
+        device.tap("grpWeather2");
+        QCOMPARE(device.takeToasts().last(), "You can only update your own Daily Progress Report.");
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        // A report that the user may not see takes its place in the numbering along.
+        office.company().openReport("2400117", "102", office.day(-1)).insert("DialogStatus", "Withdrawn");
+        device.tap("btnNextDay");
+        device.tap("btnPreviousDay");
+        QVERIFY(!device.sees("grpCensus2"));
+        device.tap("grpCensus3");
+        QCOMPARE(office.lastCall("getCensus"), QStringList({"7004", "ridgeline"}));
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        // Offline no card is asked for; online they are asked for again.
+        device.goOffline();
+        device.tap("btnNextDay");
+        device.goOnline();
+        device.tap("btnPreviousDay");
+        QVERIFY(device.sees("Dana Whitfield (Draft)"));
+    }
+
+    // A census line of another day is changed and added at the back office; the cards show it afterwards.
+    void censusOfAnotherDayIsWrittenAtTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+
+        device.tap("grpCensus1");
+        QCOMPARE(device.screen(), "ProgressReportCensusNav");
+        QCOMPARE(office.lastCall("getCensus"), QStringList({"7002", "ridgeline"}));
+        device.tap("Summit Electric");
+        device.wait(500ms);
+        device.tap("EditCensus");
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        typeInto(device, "txtHours", "9.5");
+
+        // A fault is said, and the form stays as it was for another try.
+        office.misbehave("UpdateDailyReportWorkorder", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(device.isEnabled("btnSave"));
+
+        office.misbehave("UpdateDailyReportWorkorder", Mishap::Hold);
+        device.tap("btnSave");
+        device.tap("btnSave");
+        office.release("UpdateDailyReportWorkorder");
+        device.settle();
+        // The second tap while the write was out sent nothing.
+        QCOMPARE(office.calls("UpdateDailyReportWorkorder").size(), 2);
+        QCOMPARE(office.lastCall("UpdateDailyReportWorkorder"),
+                 QStringList({"Vendor", "ridgeline", "7303", "5", "9.5", "Lighting in the lobby and corridor", "6101",
+                              "4", "801"}));
+        QCOMPARE(device.screen(), "ProgressReport");
+        QCOMPARE(demo::lookUp(office.company().census, {{"UniqueID", "7303"}})["WorkersNumHours"], "9.5");
+
+        // An addition goes to the report of the card. Leaving the settings opens the editor again for a new line, whose
+        // company the picker gives.
+        device.tap("grpCensus1");
+        device.tap("Summit Electric");
+        device.wait(500ms);
+        device.tap("EditCensus");
+        device.choose("menuSettings");
+        device.back();
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(device.sees("Add Census Detail"));
+        device.back();
+        QCOMPARE(device.screen(), "AddEditCensusCompanyNav");
+        device.tap("Marlow Architects");
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        typeInto(device, "txtWorkers", "2");
+        typeInto(device, "txtHours", "4");
+        office.misbehave("SaveDailyReportWorkorder", Mishap::Http500);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        device.tap("btnSave");
+        QCOMPARE(office.calls("SaveDailyReportWorkorder").size(), 2);
+        const QStringList added = office.lastCall("SaveDailyReportWorkorder");
+        QCOMPARE(added.mid(0, 6), QStringList({dana, "ridgeline", "7002", added[3], "2", "4"}));
+        QVERIFY(office.calls("saveDailyReportNav").isEmpty());
+        QCOMPARE(device.texts("grpCensus1").last(), "(4)");
+
+        QCOMPARE(snapshot(device), before);
+    }
+
+    // The weather of another day is read and changed at the back office; a day without the user's report gets one.
+    void weatherOfAnotherDayIsWrittenAtTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+
+        device.tap("grpWeather1");
+        QCOMPARE(device.screen(), "AddEditWeatherNav");
+        QCOMPARE(office.lastCall("GetWeatherUpdateNav"), QStringList({"ridgeline", "7002"}));
+        QVERIFY(device.sees("Update Weather"));
+        QCOMPARE(device.text("txtTemperatureHigh"), "68");
+        device.tap("cmbCondition");
+        device.tap("Rain");
+        typeInto(device, "txtPrecipitation", ".2");
+        typeInto(device, "txtTemperatureHigh", "70");
+
+        office.misbehave("updateWeatherNav", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), "AddEditWeatherNav");
+        device.tap("btnSave");
+        QCOMPARE(office.calls("updateWeatherNav").size(), 2);
+        QCOMPARE(office.lastCall("updateWeatherNav"), QStringList({"ridgeline", "4", "0.2", "70", "46", "7002"}));
+        QCOMPARE(device.screen(), "ProgressReport");
+        QVERIFY(device.texts("grpWeather1").join(' ').contains("Rain, 46/70"));
+
+        // Four days ago the user wrote no report. The back office's answer is the new report's id, or else a failure.
+        device.tap("btnPreviousDay");
+        device.tap("btnPreviousDay");
+        device.tap("btnPreviousDay");
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        workorder.DailyReportIDSelected.clear();
+        workorder.DailyProgressID.clear();
+        workorder.DateSubmittedSelectedFull = office.day(-4);
+        device.context().session.workorder.DailybandSelected.clear();
+        device.hub()->push(Screen::AddEditWeatherNav);
+        device.settle();
+        QVERIFY(device.sees("Add Weather"));
+        typeInto(device, "txtTemperatureLow", "30");
+        office.replyWithText("saveDailyReportNav", "0");
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QVERIFY(workorder.DailyProgressID.isEmpty());
+        office.behave();
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("saveDailyReportNav"),
+                 QStringList({"ridgeline", "2400117", dana, office.day(-4), "", "", "", "30"}));
+        QVERIFY(!workorder.DailyProgressID.isEmpty());
+        QCOMPARE(device.screen(), "ProgressReport");
+        QVERIFY(device.sees("Dana Whitfield (Draft)"));
+
+        QCOMPARE(snapshot(device), before);
+    }
+
+    // A photo's description of another day is changed at the back office; only the author's Draft offers it.
+    void photosOfAnotherDayAreChangedAtTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+
+        device.tap("grpPhotos2");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7003", "2400117", "ridgeline"}));
+        QVERIFY(device.sees("Restroom floor after grouting"));
+        QVERIFY(!device.sees("btn_edit"));
+        device.back();
+
+        device.tap("grpPhotos1");
+        QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7002", "2400117", "ridgeline"}));
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        device.type("txtPhotoDesc", "East wing, scaffold down");
+        device.tap("chkConfidential");
+
+        office.misbehave("updatePhoto", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        device.tap("btnSave");
+        QCOMPARE(office.calls("updatePhoto").size(), 2);
+        QCOMPARE(office.lastCall("updatePhoto"),
+                 QStringList({"ridgeline", "2400117", "7002", "East wing, scaffold down", "Yes", "site-7502.jpg"}));
+        // Back in the list, which asks again for the same report.
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7002", "2400117", "ridgeline"}));
+        QVERIFY(device.sees("East wing, scaffold down"));
+
+        // A further picture goes on the same report under its day; after a failed registration it is there to try
+        // again.
+        device.tapNear("East wing, scaffold down", "btn_edit");
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        const QString name = device.text("lblAttachment");
+        QVERIFY2(name.startsWith("DPR2400117-00-"), qPrintable(name));
+        office.misbehave("updatePhoto", Mishap::Hold);
+        office.misbehave("saveDailyReportPhoto", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        office.release("updatePhoto");
+        device.settle();
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        device.tapNear("East wing, scaffold down", "btn_edit");
+        device.tap("btnGallery");
+        device.tap("btnSave");
+        device.wait(1000ms);
+        const QStringList registered = office.lastCall("saveDailyReportPhoto");
+        QCOMPARE(registered.size(), 9);
+        QCOMPARE(registered.mid(0, 4), QStringList({"ridgeline", "2400117", "7002", office.day(-1)}));
+        QCOMPARE(registered[5], "East wing, scaffold down");
+        QCOMPARE(registered[4], office.uploads().last().fileName);
+        QCOMPARE(office.calls("saveDailyReportPhoto").size(), 2);
+
+        QCOMPARE(snapshot(device), before);
+    }
+
+    // A first text and a changed text of another day go to the back office, which the sections then show.
+    void observationsOfAnotherDayAreWrittenAtTheBackOffice()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+
+        device.tap("grpObs1");
+        QCOMPARE(device.screen(), "ProgressReportObsNav");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+        device.tap("Delays");
+        QCOMPARE(device.state(), "addObs");
+        device.type("txtObservation", "Crane late by an hour");
+        office.misbehave("updateObservations", Mishap::SoapFault);
+        device.tap("save");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.state(), "addObs");
+        office.misbehave("updateObservations", Mishap::Hold);
+        device.tap("save");
+        device.tap("save");
+        office.release("updateObservations");
+        device.settle();
+        QCOMPARE(office.calls("updateObservations").size(), 2);
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", "7002", "DELAY", "Crane late by an hour"}));
+        QCOMPARE(device.screen(), "ProgressReportObsNav");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+
+        // The detail shows the new text only once the back office has it.
+        device.tap("Work Performed");
+        device.wait(500ms);
+        QCOMPARE(device.screen(), "PrgsRprtObsDetailNav");
+        device.tap("EditObs");
+        device.wait(250ms);
+        device.type("txtObservation", "Lobby lighting energised.");
+        office.misbehave("updateObservations", Mishap::Http500);
+        device.tap("save");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.state(), "updateObs");
+        QVERIFY(device.text("lblObsContent").startsWith("Lobby lighting is energised."));
+        device.tap("save");
+        QCOMPARE(device.takeToasts().last(), "Updated");
+        QCOMPARE(device.text("lblObsContent"), "Lobby lighting energised.");
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", "7002", "WORK", "Lobby lighting energised."}));
+
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReportObsNav");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+        // A written text brings the frame back to today, as its list does.
+        device.back();
+        QCOMPARE(device.context().session.workorder.ProgressReportDate, office.clock.today());
+        device.tap("btnPreviousDay");
+        QCOMPARE(device.texts("grpObs1").last(), "(3)");
+
+        QCOMPARE(snapshot(device), before);
+    }
+
+    // Without a report to write into, the back office makes one first; only an id above 0 is taken as one.
+    void aReportIsMadeFirstAndOnlyAnIdIsTaken()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+
+        // The sections of a report that has no id yet write into the user's report of today.
+        device.tap("grpObs1");
+        workorder.DailyReportIDSelected.clear();
+        workorder.DailyProgressID.clear();
+        device.tap("Delays");
+        device.type("txtObservation", "Waiting for the inspector");
+        office.replyWithText("saveDailyReport", "0");
+        device.tap("save");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QVERIFY(workorder.DailyProgressID.isEmpty());
+        QVERIFY(office.calls("updateObservations").isEmpty());
+        office.behave();
+        device.tap("save");
+        QCOMPARE(office.lastCall("saveDailyReport"), QStringList({"ridgeline", "2400117", dana, office.day(), "", ""}));
+        QVERIFY(workorder.DailyProgressID.toInt() > 0);
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", workorder.DailyProgressID, "DELAY", "Waiting for the inspector"}));
+
+        // A census line of a day without the user's report.
+        workorder.DailyReportIDSelected.clear();
+        workorder.DailyProgressID.clear();
+        workorder.DateSubmittedSelectedFull = office.day(-4);
+        device.hub()->push(Screen::AddEditCensusCompanyNav);
+        device.settle();
+        device.tap("Marlow Architects");
+        typeInto(device, "txtWorkers", "2");
+        typeInto(device, "txtHours", "6");
+        office.misbehave("saveDailyReportNav", Mishap::SoapFault);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QVERIFY(office.calls("SaveDailyReportWorkorder").isEmpty());
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("saveDailyReportNav"),
+                 QStringList({"ridgeline", "2400117", dana, office.day(-4), "", ""}));
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        QCOMPARE(snapshot(device), before);
+    }
+
+    // A further photo is uploaded at once and registered on the user's report of today, which the back office makes
+    // first. A failed upload or registration keeps the picture for another try.
+    void aFurtherPhotoIsUploadedAndRegisteredAtOnce()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProgress");
+        const QList<Rows> before = snapshot(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        workorder.DailyProgressID.clear();
+        device.hub()->push(Screen::AddPhotoNav);
+        device.settle();
+        QCOMPARE(device.screen(), "AddPhotoNav");
+
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        device.type("txtPhotoDesc", "Level 2 corridor");
+
+        office.misbehave("upload", Mishap::Http500);
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "IOERROR");
+        QVERIFY(device.isEnabled("btnSave"));
+        office.replyWithText("saveDailyReportNav", "no report");
+        device.tap("btnSave");
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QVERIFY(workorder.DailyProgressID.isEmpty());
+        QVERIFY(office.calls("saveDailyReportPhoto").isEmpty());
+
+        office.behave();
+        device.tap("btnSave");
+        device.wait(1000ms);
+        QCOMPARE(office.lastCall("saveDailyReportNav"),
+                 QStringList({"ridgeline", "2400117", dana, office.day(), "", ""}));
+        QVERIFY(workorder.DailyProgressID.toInt() > 0);
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
+        const QString name = office.uploads().last().fileName;
+        QVERIFY2(name.startsWith("DPR2400117-00-") && name.endsWith(".jpg"), qPrintable(name));
+        const QStringList registered = office.lastCall("saveDailyReportPhoto");
+        QCOMPARE(registered,
+                 QStringList({"ridgeline", "2400117", workorder.DailyProgressID, office.day(), name, "Level 2 corridor",
+                              office.day(), QString::number(office.uploads().last().picture.size()), ".jpg", "No"}));
+        QCOMPARE(device.screen(), "AddPhotoNav");
+        QCOMPARE(device.state(), "normal");
+
+        QCOMPARE(snapshot(device), before);
+    }
+};
+
+QTEST_MAIN(OtherDaysTest)
+#include "OtherDaysTest.moc"

@@ -1,0 +1,57 @@
+#include "Walk.h"
+
+#include "support/SamplePictures.h"
+#include "views/hub/MainContainer.h"
+
+void walkOtherDays(Walk &walk)
+{
+    // Dana looks back at yesterday, online, where three of the team wrote a report.
+    Device &device = walk.start({});
+    device.openWorkorder();
+    device.tap("imgProgress");
+    device.tap("btnPreviousDay");
+    walk.at("ProgressReport", "otherday");
+
+    device.tap("grpWeather1");
+    walk.at("AddEditWeatherNav");
+    device.tap("btnCancel");
+
+    device.tap("grpCensus1");
+    walk.at("ProgressReportCensusNav");
+    device.tap("Summit Electric");
+    device.wait(500ms);
+    walk.at("PrgsRprtCensusCompanyNav");
+    device.tap("EditCensus");
+    walk.at("AddEditCensusDetailNav");
+    device.choose("menuSettings");
+    device.back();
+    device.back();
+    walk.at("AddEditCensusCompanyNav");
+    device.tap("Marlow Architects");
+    walk.at("AddEditCensusDetailNav", "add");
+    device.tap("btnCancel");
+
+    device.tap("grpObs1");
+    walk.at("ProgressReportObsNav");
+    device.tap("Delays");
+    walk.at("ProgressReportObsNav", "addObs");
+    device.tap("cancel");
+    device.tap("Work Performed");
+    device.wait(500ms);
+    walk.at("PrgsRprtObsDetailNav");
+    device.back();
+    device.back();
+
+    device.tap("grpPhotos1");
+    walk.at("PrgsRprtPhotosDetailNav");
+    device.tapNear("East wing from the parking lot", "btn_edit");
+    walk.at("EditPhotoNav");
+
+    device.hub()->push(Screen::AddPhotoNav);
+    device.settle();
+    walk.at("AddPhotoNav");
+    device.hardware.media.picture = samplePicture({1600, 1200});
+    device.tap("btnGallery");
+    device.type("txtPhotoDesc", "Level 2 corridor");
+    walk.at("AddPhotoNav", "preview");
+}
