@@ -377,6 +377,96 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // A report that the back office makes while its screen is left is still the user's: its id is kept, what asked for
+    // it is written into it once, and the next addition goes to it rather than to another new report.
+    void aReportMadeAfterItsScreenIsLeftIsKept()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        const auto withoutReport = [&](int day) {
+            workorder.DailyReportIDSelected.clear();
+            workorder.DailyProgressID.clear();
+            workorder.DateSubmittedSelectedFull = office.day(day);
+            // The sections then open as those of the user's own Draft.
+            workorder.ReportUserIDSelected = dana;
+            workorder.DialogStatusSelected = "Draft";
+        };
+        const auto leaveWhileMade = [&](const QString &operation) {
+            office.misbehave(operation, Mishap::Hold);
+            device.tap(device.screen() == "ProgressReportObsNav" ? "save" : "btnSave");
+            device.hub()->push(Screen::ProgressReport);
+            device.settle();
+            office.release(operation);
+            device.settle();
+            office.behave();
+            QVERIFY(workorder.DailyProgressID.toInt() > 0);
+        };
+
+        // A census line.
+        withoutReport(-4);
+        device.hub()->push(Screen::AddEditCensusCompanyNav);
+        device.settle();
+        device.tap("Marlow Architects");
+        typeInto(device, "txtWorkers", "2");
+        typeInto(device, "txtHours", "6");
+        leaveWhileMade("saveDailyReportNav");
+        QCOMPARE(office.calls("SaveDailyReportWorkorder").size(), 1);
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        const QString census = workorder.DailyProgressID;
+        workorder.DailybandSelected.clear();
+        device.hub()->push(Screen::AddEditWeatherNav);
+        device.settle();
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("updateWeatherNav").last(), census);
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 1);
+
+        // The weather.
+        withoutReport(-5);
+        device.hub()->push(Screen::AddEditWeatherNav);
+        device.settle();
+        typeInto(device, "txtTemperatureLow", "30");
+        leaveWhileMade("saveDailyReportNav");
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
+        QVERIFY(workorder.DailyProgressID != census);
+        const QString weather = workorder.DailyProgressID;
+        workorder.ReportUserIDSelected = dana;
+        workorder.DialogStatusSelected = "Draft";
+        device.hub()->push(Screen::ProgressReportObsNav);
+        device.settle();
+        device.tap("Delays");
+        device.type("txtObservation", "Crane late by an hour");
+        device.tap("save");
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", weather, "DELAY", "Crane late by an hour"}));
+        QVERIFY(office.calls("saveDailyReport").isEmpty());
+
+        // An observation.
+        withoutReport(-6);
+        device.hub()->push(Screen::ProgressReportObsNav);
+        device.settle();
+        device.tap("Delays");
+        device.type("txtObservation", "Waiting for the inspector");
+        const qsizetype written = office.calls("updateObservations").size();
+        leaveWhileMade("saveDailyReport");
+        QCOMPARE(office.calls("updateObservations").size(), written + 1);
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", workorder.DailyProgressID, "DELAY", "Waiting for the inspector"}));
+        device.hub()->push(Screen::AddEditCensusCompanyNav);
+        device.settle();
+        device.tap("Marlow Architects");
+        typeInto(device, "txtWorkers", "1");
+        typeInto(device, "txtHours", "2");
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        QCOMPARE(office.calls("saveDailyReport").size(), 1);
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
+
+        QCOMPARE(snapshot(device), before);
+    }
+
     // A further photo is uploaded at once and registered on the user's report of today, which the back office makes
     // first. A failed upload or registration keeps the picture for another try.
     void aFurtherPhotoIsUploadedAndRegisteredAtOnce()
