@@ -268,6 +268,34 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // A picture picked in the editor is registered with the size and extension that Android gives of its file;
+    // elsewhere with neither.
+    void aPickedPictureIsRegisteredWithWhatTheDeviceTellsOfIt_data()
+    {
+        QTest::addColumn<DeviceFacts>("facts");
+        QTest::addColumn<bool>("described");
+        QTest::newRow("Android") << DeviceFacts::androidPhone() << true;
+        QTest::newRow("iOS") << DeviceFacts::iosPhone() << false;
+    }
+
+    void aPickedPictureIsRegisteredWithWhatTheDeviceTellsOfIt()
+    {
+        QFETCH(DeviceFacts, facts);
+        QFETCH(bool, described);
+        Office office;
+        Device device(office, {.facts = facts});
+        openYesterday(device);
+        device.tap("grpPhotos1");
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        device.tap("btnSave");
+        device.wait(1000ms);
+        const QStringList registered = office.lastCall("saveDailyReportPhoto");
+        const QString size = QString::number(office.uploads().last().picture.size());
+        QCOMPARE(registered.mid(6), QStringList({office.day(-1), described ? size : "", described ? ".jpg" : ""}));
+    }
+
     // A first text and a changed text of another day go to the back office, which the sections then show.
     void observationsOfAnotherDayAreWrittenAtTheBackOffice()
     {

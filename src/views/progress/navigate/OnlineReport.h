@@ -3,6 +3,8 @@
 #include "services/CallToken.h"
 #include "session/GlobalWorkorderDetail.h"
 
+#include <QDateTime>
+
 #include <functional>
 
 // The screens of other days write to the back office at once and keep nothing on the device.
@@ -19,6 +21,12 @@ inline QString reportToAddTo(const GlobalWorkorderDetail &workorder)
 {
     const QString id = sectionReport(workorder);
     return id == "0" ? QString() : id;
+}
+
+// The name under which a picture picked now for the work order's report of another day is uploaded.
+inline QString pictureName(const QString &workorderId, const QDateTime &now)
+{
+    return "DPR" + workorderId + "-00-" + now.toString("dMyyyyHms") + ".jpg";
 }
 
 // Hears of the report that the back office made for the user and keeps its id in the work order it was made for,

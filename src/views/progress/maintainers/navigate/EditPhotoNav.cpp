@@ -3,6 +3,7 @@
 #include "services/Links.h"
 #include "services/URLRequestWrapper.h"
 #include "store/PendingQueues.h"
+#include "views/progress/navigate/OnlineReport.h"
 
 #include <QPointer>
 
@@ -38,13 +39,13 @@ void EditPhotoNav::acquire(MediaSource::Kind source)
     panels()->acquirePicture(source, [this](const std::optional<MediaFile> &file) {
         if (!file)
             return;
-        // A new pick takes the place of the one before.
+        // A new pick takes the place of the one before. Only Android says what the file was; elsewhere the
+        // registration names neither its size nor its extension.
         const bool android = device().isAndroid();
-        m_picked =
-            Picked{.bytes = file->bytes,
-                   .fileName = "DPR" + workorder().WorkorderID + "-00-" + clock().now().toString("dMyyyyHms") + ".jpg",
-                   .size = android ? QString::number(file->bytes.size()) : QString(),
-                   .extension = android && !file->extension.isEmpty() ? '.' + file->extension : QString()};
+        m_picked = Picked{.bytes = file->bytes,
+                          .fileName = online::pictureName(workorder().WorkorderID, clock().now()),
+                          .size = android ? QString::number(file->bytes.size()) : QString(),
+                          .extension = android && !file->extension.isEmpty() ? '.' + file->extension : QString()};
         showPicked(m_picked->fileName);
     });
 }
