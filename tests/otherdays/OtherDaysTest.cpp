@@ -135,6 +135,9 @@ private slots:
         QCOMPARE(device.screen(), "AddEditCensusDetailNav");
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "4");
+        device.tap("grpMileston");
+        QVERIFY(device.sees("Select a Task"));
+        device.tap("Site work");
         office.misbehave("SaveDailyReportWorkorder", Mishap::Http500);
         device.tap("btnSave");
         QCOMPARE(device.takeToasts().last(), "Error updating...");
