@@ -29,7 +29,9 @@ void EditPhotoNav::showPicture()
         {{"FileName", photo["FileName"]}, {"UserID", workorder().ReportUserIDSelected}, {"Date", photo["FileDate"]}});
     if (waiting.isEmpty())
         return picture().showUploaded("ProgressRep", photo["FileName"]);
-    picture().showWaiting(kinds::photos.picture(scope(), waiting["FileName"]), isOnline());
+    // A photo known to the back office only by its local id can be sent from here whether or not the device is online.
+    picture().showWaiting(kinds::photos.picture(scope(), waiting["FileName"]),
+                          isOnline() || photo["FileName"].startsWith("LID"));
 }
 
 void EditPhotoNav::acquire(MediaSource::Kind source)
@@ -121,5 +123,8 @@ void EditPhotoNav::send(const Picked &picked)
 
 void EditPhotoNav::cancel()
 {
+    // The zoom is closed by its own label first.
+    if (state() == "photozoom")
+        return;
     hub().push(Screen::PrgsRprtPhotosDetailNav, {}, Slide::Right);
 }
