@@ -221,6 +221,12 @@ private slots:
         QVERIFY(device.sees("Restroom floor after grouting"));
         QVERIFY(!device.sees("btn_edit"));
         device.back();
+        // An empty list says nothing.
+        device.tap("grpPhotos3");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        QCOMPARE(office.lastCall("getPhotosDailyReport")[0], "7004");
+        QVERIFY(!device.sees("There are no Photos on File!"));
+        device.back();
 
         device.tap("grpPhotos1");
         QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7002", "2400117", "ridgeline"}));
