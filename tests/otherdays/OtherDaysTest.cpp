@@ -151,6 +151,35 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // A download of the companies asked for replaces the vendors' scopes on the device; today's picker keeps them.
+    void aRefreshOfTheCompaniesReplacesTheScopes_data()
+    {
+        QTest::addColumn<Screen>("picker");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("another day") << Screen::AddEditCensusCompanyNav << true;
+        QTest::newRow("today") << Screen::AddEditCensusCompany << false;
+    }
+
+    void aRefreshOfTheCompaniesReplacesTheScopes()
+    {
+        QFETCH(Screen, picker);
+        QFETCH(bool, replaced);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.hub()->push(picker, {.zyncData = true});
+        device.settle();
+        const StorePath file = files::vendorScopes(device.scope(), "31");
+        const Rows scopes = device.context().store.readXMLFileToACollection(file);
+        QVERIFY(!scopes.isEmpty());
+        const Rows stale{{{"vendorid", "31"}, {"buyoutid", "1"}, {"Ordnum", "Old scope"}}};
+        QVERIFY(device.context().store.saveACollectionToXMLFile(stale, file));
+
+        device.hub()->push(picker, {.zyncData = true});
+        device.settle();
+        QCOMPARE(device.context().store.readXMLFileToACollection(file), replaced ? scopes : stale);
+    }
+
     // The weather of another day is read and changed at the back office; a day without the user's report gets one.
     void weatherOfAnotherDayIsWrittenAtTheBackOffice()
     {
