@@ -64,6 +64,14 @@ private slots:
         QCOMPARE(device.takeToasts().last(), "You can only update your own Daily Progress Report.");
         QCOMPARE(device.screen(), "ProgressReport");
 
+        // Only "00" reads as the original; an empty modification follows the caption unchanged.
+        for (const QString user : {dana, "102"})
+            office.company().openReport("2400117", user, office.day(-1)).insert("WorkorderMod", "");
+        device.tap("btnNextDay");
+        device.tap("btnPreviousDay");
+        QVERIFY(!device.sees("Scope: Original"));
+        QVERIFY(device.sees("Scope: "));
+
         // A report that the user may not see takes its place in the numbering along.
         office.company().openReport("2400117", "102", office.day(-1)).insert("DialogStatus", "Withdrawn");
         device.tap("btnNextDay");
