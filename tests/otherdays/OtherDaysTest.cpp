@@ -210,7 +210,12 @@ private slots:
         device.tap("btnSave");
         QCOMPARE(device.takeToasts().last(), "Error updating...");
         QCOMPARE(device.screen(), "AddEditWeatherNav");
+        // A second tap while the write is out sends nothing.
+        office.misbehave("updateWeatherNav", Mishap::Hold);
         device.tap("btnSave");
+        device.tap("btnSave");
+        office.release("updateWeatherNav");
+        device.settle();
         QCOMPARE(office.calls("updateWeatherNav").size(), 2);
         QCOMPARE(office.lastCall("updateWeatherNav"), QStringList({"ridgeline", "4", "0.2", "70", "46", "7002"}));
         QCOMPARE(device.screen(), "ProgressReport");
@@ -234,7 +239,12 @@ private slots:
         QCOMPARE(device.takeToasts().last(), "Error updating...");
         QVERIFY(workorder.DailyProgressID.isEmpty());
         office.behave();
+        office.misbehave("saveDailyReportNav", Mishap::Hold);
         device.tap("btnSave");
+        device.tap("btnSave");
+        office.release("saveDailyReportNav");
+        device.settle();
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
         QCOMPARE(office.lastCall("saveDailyReportNav"),
                  QStringList({"ridgeline", "2400117", dana, office.day(-4), "", "", "", "30"}));
         QVERIFY(!workorder.DailyProgressID.isEmpty());
@@ -383,7 +393,13 @@ private slots:
         QCOMPARE(device.takeToasts().last(), "Error updating...");
         QCOMPARE(device.state(), "updateObs");
         QVERIFY(device.text("lblObsContent").startsWith("Lobby lighting is energised."));
+        const qsizetype tries = office.calls("updateObservations").size();
+        office.misbehave("updateObservations", Mishap::Hold);
         device.tap("save");
+        device.tap("save");
+        office.release("updateObservations");
+        device.settle();
+        QCOMPARE(office.calls("updateObservations").size(), tries + 1);
         QCOMPARE(device.takeToasts().last(), "Updated");
         QCOMPARE(device.text("lblObsContent"), "Lobby lighting energised.");
         QCOMPARE(office.lastCall("updateObservations"),
