@@ -64,6 +64,14 @@ private slots:
         QCOMPARE(device.takeToasts().last(), "You can only update your own Daily Progress Report.");
         QCOMPARE(device.screen(), "ProgressReport");
 
+        // Only "00" reads as the original; an empty modification follows the caption unchanged.
+        for (const QString user : {dana, "102"})
+            office.company().openReport("2400117", user, office.day(-1)).insert("WorkorderMod", "");
+        device.tap("btnNextDay");
+        device.tap("btnPreviousDay");
+        QVERIFY(!device.sees("Scope: Original"));
+        QVERIFY(device.sees("Scope: "));
+
         // A report that the user may not see takes its place in the numbering along.
         office.company().openReport("2400117", "102", office.day(-1)).insert("DialogStatus", "Withdrawn");
         device.tap("btnNextDay");
@@ -135,6 +143,9 @@ private slots:
         QCOMPARE(device.screen(), "AddEditCensusDetailNav");
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "4");
+        device.tap("grpMileston");
+        QVERIFY(device.sees("Select a Task"));
+        device.tap("Site work");
         office.misbehave("SaveDailyReportWorkorder", Mishap::Http500);
         device.tap("btnSave");
         QCOMPARE(device.takeToasts().last(), "Error updating...");
@@ -146,6 +157,35 @@ private slots:
         QCOMPARE(device.texts("grpCensus1").last(), "(4)");
 
         QCOMPARE(snapshot(device), before);
+    }
+
+    // A download of the companies asked for replaces the vendors' scopes on the device; today's picker keeps them.
+    void aRefreshOfTheCompaniesReplacesTheScopes_data()
+    {
+        QTest::addColumn<Screen>("picker");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("another day") << Screen::AddEditCensusCompanyNav << true;
+        QTest::newRow("today") << Screen::AddEditCensusCompany << false;
+    }
+
+    void aRefreshOfTheCompaniesReplacesTheScopes()
+    {
+        QFETCH(Screen, picker);
+        QFETCH(bool, replaced);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.hub()->push(picker, {.zyncData = true});
+        device.settle();
+        const StorePath file = files::vendorScopes(device.scope(), "31");
+        const Rows scopes = device.context().store.readXMLFileToACollection(file);
+        QVERIFY(!scopes.isEmpty());
+        const Rows stale{{{"vendorid", "31"}, {"buyoutid", "1"}, {"Ordnum", "Old scope"}}};
+        QVERIFY(device.context().store.saveACollectionToXMLFile(stale, file));
+
+        device.hub()->push(picker, {.zyncData = true});
+        device.settle();
+        QCOMPARE(device.context().store.readXMLFileToACollection(file), replaced ? scopes : stale);
     }
 
     // The weather of another day is read and changed at the back office; a day without the user's report gets one.
@@ -170,7 +210,12 @@ private slots:
         device.tap("btnSave");
         QCOMPARE(device.takeToasts().last(), "Error updating...");
         QCOMPARE(device.screen(), "AddEditWeatherNav");
+        // A second tap while the write is out sends nothing.
+        office.misbehave("updateWeatherNav", Mishap::Hold);
         device.tap("btnSave");
+        device.tap("btnSave");
+        office.release("updateWeatherNav");
+        device.settle();
         QCOMPARE(office.calls("updateWeatherNav").size(), 2);
         QCOMPARE(office.lastCall("updateWeatherNav"), QStringList({"ridgeline", "4", "0.2", "70", "46", "7002"}));
         QCOMPARE(device.screen(), "ProgressReport");
@@ -194,7 +239,12 @@ private slots:
         QCOMPARE(device.takeToasts().last(), "Error updating...");
         QVERIFY(workorder.DailyProgressID.isEmpty());
         office.behave();
+        office.misbehave("saveDailyReportNav", Mishap::Hold);
         device.tap("btnSave");
+        device.tap("btnSave");
+        office.release("saveDailyReportNav");
+        device.settle();
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
         QCOMPARE(office.lastCall("saveDailyReportNav"),
                  QStringList({"ridgeline", "2400117", dana, office.day(-4), "", "", "", "30"}));
         QVERIFY(!workorder.DailyProgressID.isEmpty());
@@ -217,6 +267,12 @@ private slots:
         QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7003", "2400117", "ridgeline"}));
         QVERIFY(device.sees("Restroom floor after grouting"));
         QVERIFY(!device.sees("btn_edit"));
+        device.back();
+        // An empty list says nothing.
+        device.tap("grpPhotos3");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        QCOMPARE(office.lastCall("getPhotosDailyReport")[0], "7004");
+        QVERIFY(!device.sees("There are no Photos on File!"));
         device.back();
 
         device.tap("grpPhotos1");
@@ -268,6 +324,34 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // A picture picked in the editor is registered with the size and extension that Android gives of its file;
+    // elsewhere with neither.
+    void aPickedPictureIsRegisteredWithWhatTheDeviceTellsOfIt_data()
+    {
+        QTest::addColumn<DeviceFacts>("facts");
+        QTest::addColumn<bool>("described");
+        QTest::newRow("Android") << DeviceFacts::androidPhone() << true;
+        QTest::newRow("iOS") << DeviceFacts::iosPhone() << false;
+    }
+
+    void aPickedPictureIsRegisteredWithWhatTheDeviceTellsOfIt()
+    {
+        QFETCH(DeviceFacts, facts);
+        QFETCH(bool, described);
+        Office office;
+        Device device(office, {.facts = facts});
+        openYesterday(device);
+        device.tap("grpPhotos1");
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        device.tap("btnSave");
+        device.wait(1000ms);
+        const QStringList registered = office.lastCall("saveDailyReportPhoto");
+        const QString size = QString::number(office.uploads().last().picture.size());
+        QCOMPARE(registered.mid(6), QStringList({office.day(-1), described ? size : "", described ? ".jpg" : ""}));
+    }
+
     // A first text and a changed text of another day go to the back office, which the sections then show.
     void observationsOfAnotherDayAreWrittenAtTheBackOffice()
     {
@@ -309,7 +393,13 @@ private slots:
         QCOMPARE(device.takeToasts().last(), "Error updating...");
         QCOMPARE(device.state(), "updateObs");
         QVERIFY(device.text("lblObsContent").startsWith("Lobby lighting is energised."));
+        const qsizetype tries = office.calls("updateObservations").size();
+        office.misbehave("updateObservations", Mishap::Hold);
         device.tap("save");
+        device.tap("save");
+        office.release("updateObservations");
+        device.settle();
+        QCOMPARE(office.calls("updateObservations").size(), tries + 1);
         QCOMPARE(device.takeToasts().last(), "Updated");
         QCOMPARE(device.text("lblObsContent"), "Lobby lighting energised.");
         QCOMPARE(office.lastCall("updateObservations"),
@@ -373,6 +463,96 @@ private slots:
         QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
         QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
         QCOMPARE(device.screen(), "ProgressReport");
+
+        QCOMPARE(snapshot(device), before);
+    }
+
+    // A report that the back office makes while its screen is left is still the user's: its id is kept, what asked for
+    // it is written into it once, and the next addition goes to it rather than to another new report.
+    void aReportMadeAfterItsScreenIsLeftIsKept()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        const QList<Rows> before = snapshot(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        const auto withoutReport = [&](int day) {
+            workorder.DailyReportIDSelected.clear();
+            workorder.DailyProgressID.clear();
+            workorder.DateSubmittedSelectedFull = office.day(day);
+            // The sections then open as those of the user's own Draft.
+            workorder.ReportUserIDSelected = dana;
+            workorder.DialogStatusSelected = "Draft";
+        };
+        const auto leaveWhileMade = [&](const QString &operation) {
+            office.misbehave(operation, Mishap::Hold);
+            device.tap(device.screen() == "ProgressReportObsNav" ? "save" : "btnSave");
+            device.hub()->push(Screen::ProgressReport);
+            device.settle();
+            office.release(operation);
+            device.settle();
+            office.behave();
+            QVERIFY(workorder.DailyProgressID.toInt() > 0);
+        };
+
+        // A census line.
+        withoutReport(-4);
+        device.hub()->push(Screen::AddEditCensusCompanyNav);
+        device.settle();
+        device.tap("Marlow Architects");
+        typeInto(device, "txtWorkers", "2");
+        typeInto(device, "txtHours", "6");
+        leaveWhileMade("saveDailyReportNav");
+        QCOMPARE(office.calls("SaveDailyReportWorkorder").size(), 1);
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        const QString census = workorder.DailyProgressID;
+        workorder.DailybandSelected.clear();
+        device.hub()->push(Screen::AddEditWeatherNav);
+        device.settle();
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("updateWeatherNav").last(), census);
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 1);
+
+        // The weather.
+        withoutReport(-5);
+        device.hub()->push(Screen::AddEditWeatherNav);
+        device.settle();
+        typeInto(device, "txtTemperatureLow", "30");
+        leaveWhileMade("saveDailyReportNav");
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
+        QVERIFY(workorder.DailyProgressID != census);
+        const QString weather = workorder.DailyProgressID;
+        workorder.ReportUserIDSelected = dana;
+        workorder.DialogStatusSelected = "Draft";
+        device.hub()->push(Screen::ProgressReportObsNav);
+        device.settle();
+        device.tap("Delays");
+        device.type("txtObservation", "Crane late by an hour");
+        device.tap("save");
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", weather, "DELAY", "Crane late by an hour"}));
+        QVERIFY(office.calls("saveDailyReport").isEmpty());
+
+        // An observation.
+        withoutReport(-6);
+        device.hub()->push(Screen::ProgressReportObsNav);
+        device.settle();
+        device.tap("Delays");
+        device.type("txtObservation", "Waiting for the inspector");
+        const qsizetype written = office.calls("updateObservations").size();
+        leaveWhileMade("saveDailyReport");
+        QCOMPARE(office.calls("updateObservations").size(), written + 1);
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", workorder.DailyProgressID, "DELAY", "Waiting for the inspector"}));
+        device.hub()->push(Screen::AddEditCensusCompanyNav);
+        device.settle();
+        device.tap("Marlow Architects");
+        typeInto(device, "txtWorkers", "1");
+        typeInto(device, "txtHours", "2");
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        QCOMPARE(office.calls("saveDailyReport").size(), 1);
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
 
         QCOMPARE(snapshot(device), before);
     }

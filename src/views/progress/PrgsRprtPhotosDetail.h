@@ -15,6 +15,7 @@ class PrgsRprtPhotosDetail : public ModuleView
     Q_PROPERTY(QString author READ author CONSTANT)
     Q_PROPERTY(QString dateText MEMBER m_dateText NOTIFY shown)
     Q_PROPERTY(bool editable MEMBER m_editable NOTIFY shown)
+    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
 
 public:
     PrgsRprtPhotosDetail(MainContainer &hub, const ViewData &data);
@@ -22,6 +23,8 @@ public:
     void open() override;
 
     QString author() const { return workorder().AuthorSelected; }
+    // What an empty list says, if anything.
+    virtual QString emptyText() const { return tr("There are no Photos on File!"); }
 
 public slots:
     void showphotozoom(const QUrl &source);

@@ -23,7 +23,7 @@ ScreenPage {
         objectName: "lstPhotos"
         model: page.screen.photos
         spacing: Theme.space16
-        emptyText: qsTr("There are no Photos on File!")
+        emptyText: page.screen.emptyText
         delegate: Card {
             id: photo
 

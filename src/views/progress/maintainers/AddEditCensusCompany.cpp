@@ -31,16 +31,22 @@ void AddEditCensusCompany::show(const Rows &companies)
     hub().refresh()->endRefresh();
 }
 
-// So that a vendor's scopes can be picked offline. A vendor's file that is there already is left as it is.
+// So that a vendor's scopes can be picked offline. A vendor's file that is there already is left as it is, unless the
+// screen refreshes them.
 void AddEditCensusCompany::storeScopes(const Rows &companies)
 {
     Download scopes = downloads::allScopes(scope(), companies);
-    scopes.prepare = [scope = scope()](LocalXMLOperations &) -> Download::Writer {
-        return [scope](Change &change, const Rows &reply) {
+    scopes.prepare = [scope = scope(), refresh = refreshesScopes()](LocalXMLOperations &) -> Download::Writer {
+        return [scope, refresh](Change &change, const Rows &reply) {
+            QSet<QString> written;
             for (const Row &row : reply) {
                 const StorePath file = files::vendorScopes(scope, row["vendorid"]);
-                if (file.isValid() && !change.store().exists(file) && change.rows(file).isEmpty())
+                if (!file.isValid() || written.contains(row["vendorid"]))
+                    continue;
+                if (refresh || (!change.store().exists(file) && change.rows(file).isEmpty())) {
+                    written.insert(row["vendorid"]);
                     change.write(file, rowsMatching(reply, {{"vendorid", row["vendorid"]}}));
+                }
             }
         };
     };

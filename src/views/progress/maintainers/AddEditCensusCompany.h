@@ -23,6 +23,8 @@ protected:
     virtual Screen self() const { return Screen::AddEditCensusCompany; }
     // The entry editor that a picked company leads to.
     virtual Screen editor() const { return Screen::AddEditCensusDetail; }
+    // Whether a fresh download replaces the scope files that are on the device already.
+    virtual bool refreshesScopes() const { return false; }
 
 private:
     void show(const Rows &companies);

@@ -113,7 +113,7 @@ void AddEditCensusDetail::showCompanyCensus()
 void AddEditCensusDetail::chooseTask()
 {
     panels()->choose({.state = "selectMilestone",
-                      .title = tr("Select a task"),
+                      .title = taskPanelTitle(),
                       .listName = "lstMilestone",
                       .rows = m_tasks,
                       .text = "SchedLineName",

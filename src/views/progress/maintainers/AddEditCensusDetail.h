@@ -52,6 +52,7 @@ protected:
     virtual Screen self() const { return Screen::AddEditCensusDetail; }
     // Where a new line's company is picked.
     virtual Screen companyPicker() const { return Screen::AddEditCensusCompany; }
+    virtual QString taskPanelTitle() const { return tr("Select a task"); }
 
     // The line's day: the report's, or else today, which the frame then shows.
     QString day();

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "services/CallToken.h"
 #include "session/GlobalWorkorderDetail.h"
+
+#include <QDateTime>
+
+#include <functional>
 
 // The screens of other days write to the back office at once and keep nothing on the device.
 namespace online {
@@ -16,6 +21,27 @@ inline QString reportToAddTo(const GlobalWorkorderDetail &workorder)
 {
     const QString id = sectionReport(workorder);
     return id == "0" ? QString() : id;
+}
+
+// The name under which a picture picked now for the work order's report of another day is uploaded.
+inline QString pictureName(const QString &workorderId, const QDateTime &now)
+{
+    return "DPR" + workorderId + "-00-" + now.toString("dMyyyyHms") + ".jpg";
+}
+
+// Hears of the report that the back office made for the user and keeps its id in the work order it was made for,
+// whether or not the screen that asked is still open: without it, the next addition would make a second report.
+// `made` runs with `keeper` as the receiver and hears of the id, empty when the answer named no report.
+inline void keepMadeReport(const CallToken &call, QObject *keeper, GlobalWorkorderDetail &workorder,
+                           std::function<void(const QString &reportId)> made)
+{
+    call.then(keeper, [&workorder, workorderId = workorder.WorkorderID, made = std::move(made)](const Reply &reply) {
+        // Anything but an id would name no report, and a second try would make another.
+        const QString reportId = reply.isAboveZero() ? reply.text.trimmed() : QString();
+        if (!reportId.isEmpty() && workorder.WorkorderID == workorderId)
+            workorder.DailyProgressID = reportId;
+        made(reportId);
+    });
 }
 
 } // namespace online

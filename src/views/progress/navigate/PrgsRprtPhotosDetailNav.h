@@ -14,6 +14,7 @@ public:
     using PrgsRprtPhotosDetail::PrgsRprtPhotosDetail;
 
     void open() override;
+    QString emptyText() const override { return {}; }
 
 protected:
     void getDataView(bool force) override;

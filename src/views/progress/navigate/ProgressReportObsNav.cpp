@@ -3,6 +3,8 @@
 #include "valueObjects/Dates.h"
 #include "views/progress/navigate/OnlineReport.h"
 
+#include <QPointer>
+
 using namespace std::chrono_literals;
 
 void ProgressReportObsNav::save(const QString &text)
@@ -19,13 +21,29 @@ void ProgressReportObsNav::save(const QString &text)
     const GlobalLoginUser &user = this->user();
     const CallToken call = service().saveDailyReport(user.CompanyLogin, workorder().WorkorderID, user.UserID,
                                                      toWireDate(clock().today()), "", "");
-    await(call, [this, text](const Reply &reply) {
-        // Anything but an id would name no report, and a second try would make another.
-        if (!reply.isAboveZero())
-            return fail();
-        workorder().DailyProgressID = reply.text.trimmed();
-        toast(tr("Saving..."), 3000ms);
-        writeInto(workorder().DailyProgressID, text);
+    // The report, its id and the text are the hub's: they are stored even when the screen is left meanwhile.
+    QPointer<ProgressReportObsNav> self(this);
+    MainContainer &hub = this->hub();
+    ServTarnwell &service = this->service();
+    const QString company = user.CompanyLogin;
+    const QString section = workorder().CensusWorkerObsShortDesc;
+    online::keepMadeReport(call, &hub, workorder(), [=, &hub, &service](const QString &reportId) {
+        const bool shown = self && self->isActive();
+        if (reportId.isEmpty()) {
+            if (shown)
+                self->fail();
+            return;
+        }
+        if (shown)
+            self->toast(tr("Saving..."), 3000ms);
+        service.updateObservations(company, reportId, section, text).then(&hub, [self, &hub](const Reply &reply) {
+            if (!self || !self->isActive()) {
+                if (reply.failed())
+                    hub.generalMessage(tr("The observation could not be saved."));
+                return;
+            }
+            self->written(reply);
+        });
     });
 }
 
@@ -33,13 +51,16 @@ void ProgressReportObsNav::writeInto(const QString &reportId, const QString &tex
 {
     const CallToken call =
         service().updateObservations(user().CompanyLogin, reportId, workorder().CensusWorkerObsShortDesc, text);
-    await(call, [this](const Reply &reply) {
-        if (reply.failed())
-            return fail();
-        panels()->close();
-        workorder().DailybandSelected.clear();
-        hub().push(Screen::ProgressReportObsNav, {}, Slide::Right);
-    });
+    await(call, [this](const Reply &reply) { written(reply); });
+}
+
+void ProgressReportObsNav::written(const Reply &reply)
+{
+    if (reply.failed())
+        return fail();
+    panels()->close();
+    workorder().DailybandSelected.clear();
+    hub().push(Screen::ProgressReportObsNav, {}, Slide::Right);
 }
 
 void ProgressReportObsNav::fail()

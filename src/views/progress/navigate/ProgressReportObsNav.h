@@ -20,6 +20,7 @@ protected:
 
 private:
     void writeInto(const QString &reportId, const QString &text);
+    void written(const Reply &reply);
     void fail();
 
     bool m_writing = false;

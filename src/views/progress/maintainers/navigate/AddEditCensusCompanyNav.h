@@ -15,4 +15,6 @@ public:
 protected:
     Screen self() const override { return Screen::AddEditCensusCompanyNav; }
     Screen editor() const override { return Screen::AddEditCensusDetailNav; }
+    // A download asked for replaces the scopes on the device.
+    bool refreshesScopes() const override { return data().zyncData; }
 };

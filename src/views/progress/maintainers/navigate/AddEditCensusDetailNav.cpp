@@ -2,7 +2,20 @@
 
 #include "views/progress/navigate/OnlineReport.h"
 
+#include <QPointer>
+
 using namespace std::chrono_literals;
+
+namespace {
+
+CallToken lineCall(ServTarnwell &service, const GlobalLoginUser &user, const QString &reportId, const Row &form)
+{
+    return service.SaveDailyReportWorkorder(user.UserID, user.CompanyLogin, reportId, form["TeamID"],
+                                            form["NumWorkers"], form["WorkersNumHours"], form["WorkersActivity"],
+                                            form["BuyoutID"], form["VendorRating"], form["UniqueSchedLineID"]);
+}
+
+} // namespace
 
 void AddEditCensusDetailNav::write()
 {
@@ -20,23 +33,39 @@ void AddEditCensusDetailNav::write()
     toast(tr("Saving..."), 3000ms);
     if (const QString reportId = online::reportToAddTo(workorder()); !reportId.isEmpty())
         return addLine(reportId);
-    await(service().saveDailyReportNav(user.CompanyLogin, workorder().WorkorderID, user.UserID, day(), "", ""),
-          [this](const Reply &reply) {
-              // Anything but an id would name no report, and a second try would make another.
-              if (!reply.isAboveZero())
-                  return fail();
-              workorder().DailyProgressID = reply.text.trimmed();
-              toast(tr("Saving..."), 3000ms);
-              addLine(workorder().DailyProgressID);
-          });
+    // The report, its id and the line are the hub's: they are stored even when the form is left meanwhile.
+    QPointer<AddEditCensusDetailNav> self(this);
+    MainContainer &hub = this->hub();
+    ServTarnwell &service = this->service();
+    const GlobalLoginUser author = user;
+    const Row form = formValues();
+    const CallToken made =
+        service.saveDailyReportNav(user.CompanyLogin, workorder().WorkorderID, user.UserID, day(), "", "");
+    online::keepMadeReport(made, &hub, workorder(), [=, &hub, &service](const QString &reportId) {
+        const bool shown = self && self->isActive();
+        if (reportId.isEmpty()) {
+            if (shown)
+                self->fail();
+            return;
+        }
+        if (shown)
+            self->toast(tr("Saving..."), 3000ms);
+        lineCall(service, author, reportId, form).then(&hub, [self, &hub](const Reply &reply) {
+            if (!self || !self->isActive()) {
+                if (reply.failed())
+                    hub.generalMessage(tr("The census line could not be saved."));
+                return;
+            }
+            if (reply.failed())
+                return self->fail();
+            self->hub().push(Screen::ProgressReport, {}, Slide::Right);
+        });
+    });
 }
 
 void AddEditCensusDetailNav::addLine(const QString &reportId)
 {
-    const Row form = formValues();
-    finish(service().SaveDailyReportWorkorder(user().UserID, user().CompanyLogin, reportId, form["TeamID"],
-                                              form["NumWorkers"], form["WorkersNumHours"], form["WorkersActivity"],
-                                              form["BuyoutID"], form["VendorRating"], form["UniqueSchedLineID"]));
+    finish(lineCall(service(), user(), reportId, formValues()));
 }
 
 void AddEditCensusDetailNav::finish(const CallToken &call)

@@ -17,6 +17,7 @@ protected:
     void write() override;
     Screen self() const override { return Screen::AddEditCensusDetailNav; }
     Screen companyPicker() const override { return Screen::AddEditCensusCompanyNav; }
+    QString taskPanelTitle() const override { return tr("Select a Task"); }
 
 private:
     void addLine(const QString &reportId);

@@ -3,6 +3,8 @@
 #include "views/progress/Report.h"
 #include "views/progress/navigate/OnlineReport.h"
 
+#include <QPointer>
+
 using namespace std::chrono_literals;
 
 void AddEditWeatherNav::open()
@@ -62,12 +64,13 @@ void AddEditWeatherNav::write(const Row &values)
     const CallToken call = service().saveDailyReportNav(
         company, workorder().WorkorderID, user().UserID, day(), values["WCID"], values["WeatherPrecipitation"],
         values["WeatherTemperatureHigh"], values["WeatherTemperatureLow"]);
-    await(call, [this](const Reply &reply) {
-        // Anything but an id would name no report, and a second try would make another.
-        if (!reply.isAboveZero())
-            return fail();
-        workorder().DailyProgressID = reply.text.trimmed();
-        hub().push(Screen::ProgressReport, {}, Slide::Right);
+    QPointer<AddEditWeatherNav> self(this);
+    online::keepMadeReport(call, &hub(), workorder(), [self](const QString &reportId) {
+        if (!self || !self->isActive())
+            return;
+        if (reportId.isEmpty())
+            return self->fail();
+        self->hub().push(Screen::ProgressReport, {}, Slide::Right);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "services/Links.h"
 #include "services/URLRequestWrapper.h"
 #include "valueObjects/Dates.h"
+#include "views/progress/navigate/OnlineReport.h"
 
 #include <QPointer>
 
@@ -17,7 +18,7 @@ void AddPhotoNav::open()
 
 QString AddPhotoNav::pictureName(const QDateTime &now) const
 {
-    return "DPR" + workorder().WorkorderID + "-00-" + now.toString("dMyyyyHms") + ".jpg";
+    return online::pictureName(workorder().WorkorderID, now);
 }
 
 // The upload, the report and the registration go on when the screen is left; then the hub tells of a failure.

@@ -3,6 +3,7 @@
 #include "services/Links.h"
 #include "services/URLRequestWrapper.h"
 #include "store/PendingQueues.h"
+#include "views/progress/navigate/OnlineReport.h"
 
 #include <QPointer>
 
@@ -28,7 +29,9 @@ void EditPhotoNav::showPicture()
         {{"FileName", photo["FileName"]}, {"UserID", workorder().ReportUserIDSelected}, {"Date", photo["FileDate"]}});
     if (waiting.isEmpty())
         return picture().showUploaded("ProgressRep", photo["FileName"]);
-    picture().showWaiting(kinds::photos.picture(scope(), waiting["FileName"]), isOnline());
+    // A photo known to the back office only by its local id can be sent from here whether or not the device is online.
+    picture().showWaiting(kinds::photos.picture(scope(), waiting["FileName"]),
+                          isOnline() || photo["FileName"].startsWith("LID"));
 }
 
 void EditPhotoNav::acquire(MediaSource::Kind source)
@@ -38,13 +41,13 @@ void EditPhotoNav::acquire(MediaSource::Kind source)
     panels()->acquirePicture(source, [this](const std::optional<MediaFile> &file) {
         if (!file)
             return;
-        // A new pick takes the place of the one before.
+        // A new pick takes the place of the one before. Only Android says what the file was; elsewhere the
+        // registration names neither its size nor its extension.
         const bool android = device().isAndroid();
-        m_picked =
-            Picked{.bytes = file->bytes,
-                   .fileName = "DPR" + workorder().WorkorderID + "-00-" + clock().now().toString("dMyyyyHms") + ".jpg",
-                   .size = android ? QString::number(file->bytes.size()) : QString(),
-                   .extension = android && !file->extension.isEmpty() ? '.' + file->extension : QString()};
+        m_picked = Picked{.bytes = file->bytes,
+                          .fileName = online::pictureName(workorder().WorkorderID, clock().now()),
+                          .size = android ? QString::number(file->bytes.size()) : QString(),
+                          .extension = android && !file->extension.isEmpty() ? '.' + file->extension : QString()};
         showPicked(m_picked->fileName);
     });
 }
@@ -120,5 +123,8 @@ void EditPhotoNav::send(const Picked &picked)
 
 void EditPhotoNav::cancel()
 {
+    // The zoom is closed by its own label first.
+    if (state() == "photozoom")
+        return;
     hub().push(Screen::PrgsRprtPhotosDetailNav, {}, Slide::Right);
 }
