@@ -12,10 +12,13 @@ ScreenPage {
 
     view: screen
 
+    // The headings lie among the documents in the file, so they are rows here, drawn as the other lists' headings.
     ListPage {
         model: page.screen.rows
         emptyText: qsTr("There are no items on File!")
-        delegate: ListRow {
+        delegate: Item {
+            id: entry
+
             required property int index
             required property bool isHeading
             required property string line
@@ -23,14 +26,27 @@ ScreenPage {
             required property bool hasDocument
 
             width: ListView.view.width
-            framed: !isHeading
-            interactive: !isHeading
-            iconName: isHeading ? "" : "document"
-            title: line
-            titleLook: isHeading ? Theme.bodyStrong : Theme.body
-            subtitle: detail
-            chevron: hasDocument
-            onClicked: page.screen.goToSpecs(index)
+            implicitHeight: isHeading ? heading.implicitHeight : document.implicitHeight
+
+            GroupHeading {
+                id: heading
+
+                width: entry.width
+                visible: entry.isHeading
+                text: entry.line
+            }
+
+            ListRow {
+                id: document
+
+                width: entry.width
+                visible: !entry.isHeading
+                iconName: "document"
+                title: entry.line
+                subtitle: entry.detail
+                chevron: entry.hasDocument
+                onClicked: page.screen.goToSpecs(entry.index)
+            }
         }
     }
 }
