@@ -129,7 +129,10 @@ QString Fingers::value(const QString &caption)
         if (item->property("caption") == caption && item->property("value").isValid())
             return item->property("value").toString();
     }
-    QTest::qFail(qPrintable("No row has the caption " + caption), __FILE__, __LINE__);
+    if (lenient)
+        ++missed;
+    else
+        QTest::qFail(qPrintable("No row has the caption " + caption), __FILE__, __LINE__);
     return {};
 }
 
@@ -165,8 +168,11 @@ void Fingers::tap(const QString &target)
 
 void Fingers::tapNear(const QString &neighbour, const QString &target)
 {
-    QQuickItem *item = require(neighbour) ? findNear(neighbour, target) : nullptr;
-    if (!item && !QTest::currentTestFailed())
+    const bool found = require(neighbour) != nullptr;
+    QQuickItem *item = found ? findNear(neighbour, target) : nullptr;
+    if (found && !item && lenient)
+        ++missed;
+    else if (found && !item && !QTest::currentTestFailed())
         QFAIL(qPrintable(QString("There is no \"%1\" near \"%2\"").arg(target, neighbour)));
     tap(item);
 }
@@ -219,7 +225,9 @@ QQuickItem *Fingers::require(const QString &target)
     if (QTest::currentTestFailed())
         return nullptr;
     QQuickItem *item = find(target);
-    if (!item) {
+    if (!item && lenient) {
+        ++missed;
+    } else if (!item) {
         const QString message = QString("There is no \"%1\" on screen, only: %2").arg(target, texts().join(" | "));
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     }

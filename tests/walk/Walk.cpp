@@ -1,5 +1,27 @@
 #include "Walk.h"
 
+#include "navigation/ViewHost.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+// Each place that shows screens, the frames inside a screen among them, shows one.
+void collectShown(QQuickItem *item, QSet<QString> &screens)
+{
+    if (!item->isVisible())
+        return;
+    if (const auto *host = qobject_cast<ViewHost *>(item)) {
+        const auto *navigator = host->property("navigator").value<ViewNavigator *>();
+        if (navigator && navigator->activeScreen())
+            screens.insert(screens::nameOf(*navigator->activeScreen()));
+    }
+    for (QQuickItem *child : item->childItems())
+        collectShown(child, screens);
+}
+
+} // namespace
+
 Walk::Walk(DeviceFacts facts, QString deviceName, QString folder)
     : m_facts(std::move(facts))
     , m_deviceName(std::move(deviceName))
@@ -9,16 +31,20 @@ Walk::Walk(DeviceFacts facts, QString deviceName, QString folder)
 
 Device &Walk::start(Device::Options options)
 {
-    m_device.reset();
+    end();
     office.setOffline(false);
     options.facts = m_facts;
     m_device = std::make_unique<Device>(office, options);
+    m_device->lenient = exploring;
     return *m_device;
 }
 
 void Walk::at(const QString &screen, const QString &variant)
 {
     if (QTest::currentTestFailed())
+        return;
+    collectShown(m_device->window()->contentItem(), m_reached);
+    if (exploring && m_device->screen() != screen)
         return;
     QCOMPARE(m_device->screen(), screen);
 
@@ -30,4 +56,11 @@ void Walk::at(const QString &screen, const QString &variant)
         const QString name = screen + '-' + m_deviceName + (variant.isEmpty() ? "" : '-' + variant);
         QVERIFY(picture.save(m_folder + '/' + name + ".png"));
     }
+}
+
+void Walk::end()
+{
+    if (m_device && leaving)
+        leaving(*m_device);
+    m_device.reset();
 }
