@@ -239,7 +239,9 @@ void Fingers::tap(QQuickItem *item)
     if (!item)
         return;
     const QPoint point = reach(item);
-    QVERIFY2(QRect({}, window()->size()).contains(point), "The target lies outside the window");
+    const QString name = item->objectName().isEmpty() ? shownText(item) : item->objectName();
+    QVERIFY2(QRect({}, window()->size()).contains(point),
+             qPrintable(QString("\"%1\" lies outside the window, at %2, %3").arg(name).arg(point.x()).arg(point.y())));
     QTest::mouseClick(window(), Qt::LeftButton, {}, point);
     settle();
 }

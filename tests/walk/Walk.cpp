@@ -44,18 +44,20 @@ void Walk::at(const QString &screen, const QString &variant)
     if (QTest::currentTestFailed())
         return;
     collectShown(m_device->window()->contentItem(), m_reached);
-    if (exploring && m_device->screen() != screen)
-        return;
-    QCOMPARE(m_device->screen(), screen);
+    const QString shown = m_device->screen();
+    if (!exploring)
+        QCOMPARE(shown, screen);
 
     // Toasts would cover what the picture is taken for.
     if (!variant.startsWith("toast") && m_device->context().toasts.rowCount() > 0)
         m_device->wait(10s);
     const QImage picture = m_device->screenshot();
-    if (!m_folder.isEmpty()) {
+    if (!m_folder.isEmpty() && shown == screen) {
         const QString name = screen + '-' + m_deviceName + (variant.isEmpty() ? "" : '-' + variant);
         QVERIFY(picture.save(m_folder + '/' + name + ".png"));
     }
+    if (inspecting)
+        inspecting(*m_device);
 }
 
 void Walk::end()

@@ -25,7 +25,8 @@ public:
     const QSet<QString> &reached() const { return m_reached; }
 
     Office office;
-    // Runs on each device just before it is let go.
+    // Runs at each screen that at() finds, and on each device just before it is let go.
+    std::function<void(Device &)> inspecting;
     std::function<void(Device &)> leaving;
     // The walk goes on past a target or a screen that is not there, as a user would tap about.
     bool exploring = false;
