@@ -122,11 +122,17 @@ void collectControls(QQuickItem *item, QList<QQuickItem *> &found)
         collectControls(child, found);
 }
 
-// Whether a flickable between the item and the window lets it be moved into view.
-bool canScrollSideways(const QQuickItem *item)
+// Whether a flickable between the item and the window lets it be moved into view that way.
+bool canScroll(const QQuickItem *item, Qt::Orientation orientation)
 {
+    const bool sideways = orientation == Qt::Horizontal;
     for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
-        if (around->inherits("QQuickFlickable") && around->property("contentWidth").toReal() > around->width())
+        if (!around->inherits("QQuickFlickable"))
+            continue;
+        const auto length = [around](const char *name) { return around->property(name).toReal(); };
+        const qreal content = sideways ? length("contentWidth") + length("leftMargin") + length("rightMargin")
+                                       : length("contentHeight") + length("topMargin") + length("bottomMargin");
+        if (content > (sideways ? around->width() : around->height()))
             return true;
     }
     return false;
@@ -152,18 +158,18 @@ const QStringList &ids()
     return values;
 }
 
-demo::BackOffice::ReplyFilter filter(Ids ids)
+demo::BackOffice::ReplyFilter filter(Ids ids, int round)
 {
-    return [ids](const QString &operation, const QString &field, const QString &value) {
+    return [ids, round](const QString &operation, const QString &field, const QString &value) {
         // An empty field says that something is not there; filled, it would tell of something else.
         if (value.isEmpty() || isSignIn(operation))
             return value;
         // One work order keeps its number, so that the walks still reach the screens inside one.
         if (ids == Ids::Hostile && isPathId(field) && value != "2400117")
-            return pick(hostile::ids(), value);
+            return pick(hostile::ids(), QString::number(round) + value);
         if (tapped().contains(value) || isPathId(field) || isKey(field))
             return value;
-        return pick(texts(), field + '=' + value);
+        return pick(texts(), QString("%1 %2=%3").arg(round).arg(field, value));
     };
 }
 
@@ -181,19 +187,25 @@ void checkShown(Device &device)
                                 .arg(text->objectName(), content.left(40), device.screen())));
     }
 
-    const qreal width = device.window()->width();
+    // A text may run below the window where it cannot be scrolled to, but a button may not.
+    const QRectF window({}, device.window()->size());
     QList<QQuickItem *> controls;
     collectControls(root, controls);
     for (const QQuickItem *control : std::as_const(controls)) {
         const QRectF place = control->mapRectToScene({0, 0, control->width(), control->height()});
-        if (place.isEmpty() || canScrollSideways(control) || isClippedAway(control))
+        if (place.isEmpty() || isClippedAway(control))
             continue;
-        QVERIFY2(place.left() > -1 && place.right() < width + 1,
-                 qPrintable(QString("%1 (%2) lies beyond the window on %3, from %4 to %5 of %6")
+        const bool across = canScroll(control, Qt::Horizontal)
+                            || (place.left() > window.left() - 1 && place.right() < window.right() + 1);
+        const bool down = !control->inherits("QQuickAbstractButton") || canScroll(control, Qt::Vertical)
+                          || (place.top() > window.top() - 1 && place.bottom() < window.bottom() + 1);
+        QVERIFY2(across && down,
+                 qPrintable(QString("%1 (%2) lies beyond the window on %3, at %4, %5 to %6, %7")
                                 .arg(control->objectName(), control->metaObject()->className(), device.screen())
                                 .arg(place.left())
+                                .arg(place.top())
                                 .arg(place.right())
-                                .arg(width)));
+                                .arg(place.bottom())));
     }
 }
 

@@ -13,7 +13,8 @@ enum class Ids {
     Hostile, // ids and picture names of work orders, items, reports and pictures too
 };
 
-demo::BackOffice::ReplyFilter filter(Ids ids);
+// Each value goes the same way in every reply; another round gives each field other values.
+demo::BackOffice::ReplyFilter filter(Ids ids, int round = 0);
 // The ids that stand for paths, or that no file can be named.
 const QStringList &ids();
 

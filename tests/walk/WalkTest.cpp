@@ -113,15 +113,19 @@ private slots:
         QTest::addColumn<QString>("deviceName");
         QTest::addColumn<DeviceFacts>("facts");
         QTest::addColumn<hostile::Ids>("ids");
+        QTest::addColumn<int>("round");
 
         const QByteArray only = onlyArea();
         for (const auto &[area, route] : areas) {
             if (!only.isEmpty() && only != area)
                 continue;
-            QTest::addRow("%s phone", area) << route << "phone" << DeviceFacts::androidPhone() << hostile::Ids::Kept;
-            QTest::addRow("%s tablet", area) << route << "tablet" << DeviceFacts::androidTablet() << hostile::Ids::Kept;
+            // The tablet sees other values than the phone.
+            QTest::addRow("%s phone", area)
+                << route << "phone" << DeviceFacts::androidPhone() << hostile::Ids::Kept << 0;
+            QTest::addRow("%s tablet", area)
+                << route << "tablet" << DeviceFacts::androidTablet() << hostile::Ids::Kept << 1;
             QTest::addRow("%s phone, hostile ids", area)
-                << route << "phone" << DeviceFacts::androidPhone() << hostile::Ids::Hostile;
+                << route << "phone" << DeviceFacts::androidPhone() << hostile::Ids::Hostile << 2;
         }
     }
 
@@ -131,11 +135,12 @@ private slots:
         QFETCH(QString, deviceName);
         QFETCH(DeviceFacts, facts);
         QFETCH(hostile::Ids, ids);
+        QFETCH(int, round);
 
         const QDateTime passwordsChanged = QFileInfo("/etc/passwd").lastModified();
         const QString variant = ids == hostile::Ids::Kept ? "-hostile" : "-hostileids";
         Walk walk(facts, deviceName + variant, qEnvironmentVariable("TARNWELL_SHOTS"));
-        walk.office.setReplyFilter(hostile::filter(ids));
+        walk.office.setReplyFilter(hostile::filter(ids, round));
         walk.exploring = ids == hostile::Ids::Hostile;
         walk.inspecting = hostile::checkShown;
         walk.leaving = hostile::checkStored;
