@@ -72,7 +72,7 @@ bool isPathId(const QString &field)
     // clang-format off
     static const QSet<QString> fields{
         "ID", "WorkorderID", "workorderid", "Workorder", "WorkorderPunchID", "PunchNumber", "ExpenseUniqueID",
-        "DailyReportID", "ProgressReportID", "SourceID", "UploadID", "vendorid", "VendorID",
+        "DailyReportID", "ProgressReportID", "SourceID", "UploadID", "vendorid", "VendorID", "Vendor",
         "FileName", "PunchBeforeImage", "PunchAfterImage", "ExpenseAttachment", "Attachment", "DeliverableAttachment1",
         "DeliverableAttachment2", "UploadsFolder", "UploadsFolder2", "WCImage", "FileExtenssion",
     };
@@ -85,7 +85,7 @@ bool isKey(const QString &field)
 {
     // clang-format off
     static const QSet<QString> fields{
-        "Validate", "MessageType", "Favorite", "Source", "IsConfidential", "Confidential", "PunchApproved", "Vendor",
+        "Validate", "MessageType", "Favorite", "Source", "IsConfidential", "Confidential", "PunchApproved",
         "FunctionName", "RolesType", "StringRoles", "WoTeam", "TeamMemberType", "PreferenceName",
         "CompanyPreferenceValue", "WorkorderMod", "TO_Mod", "IdDRptShortDesc",
     };
