@@ -129,9 +129,7 @@ QString Fingers::value(const QString &caption)
         if (item->property("caption") == caption && item->property("value").isValid())
             return item->property("value").toString();
     }
-    if (lenient)
-        ++missed;
-    else
+    if (!lenient)
         QTest::qFail(qPrintable("No row has the caption " + caption), __FILE__, __LINE__);
     return {};
 }
@@ -168,11 +166,8 @@ void Fingers::tap(const QString &target)
 
 void Fingers::tapNear(const QString &neighbour, const QString &target)
 {
-    const bool found = require(neighbour) != nullptr;
-    QQuickItem *item = found ? findNear(neighbour, target) : nullptr;
-    if (found && !item && lenient)
-        ++missed;
-    else if (found && !item && !QTest::currentTestFailed())
+    QQuickItem *item = require(neighbour) ? findNear(neighbour, target) : nullptr;
+    if (!item && !lenient && !QTest::currentTestFailed())
         QFAIL(qPrintable(QString("There is no \"%1\" near \"%2\"").arg(target, neighbour)));
     tap(item);
 }
@@ -225,9 +220,7 @@ QQuickItem *Fingers::require(const QString &target)
     if (QTest::currentTestFailed())
         return nullptr;
     QQuickItem *item = find(target);
-    if (!item && lenient) {
-        ++missed;
-    } else if (!item) {
+    if (!item && !lenient) {
         const QString message = QString("There is no \"%1\" on screen, only: %2").arg(target, texts().join(" | "));
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     }

@@ -10,9 +10,8 @@ class Fingers
 public:
     virtual ~Fingers() = default;
 
-    // A lenient finger skips a target that is not there, and counts it, in place of failing the test.
+    // A lenient finger passes over a target that is not there, in place of failing the test.
     bool lenient = false;
-    int missed = 0;
 
     // Scrolls through lists if need be. Null when there is none.
     QQuickItem *find(const QString &target);

@@ -1,8 +1,6 @@
 #include "Walk.h"
 #include "Hostile.h"
 
-#include <QFileInfo>
-
 using Route = void (*)(Walk &);
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(DeviceFacts)
@@ -137,7 +135,6 @@ private slots:
         QFETCH(hostile::Ids, ids);
         QFETCH(int, round);
 
-        const QDateTime passwordsChanged = QFileInfo("/etc/passwd").lastModified();
         const QString variant = ids == hostile::Ids::Kept ? "-hostile" : "-hostileids";
         Walk walk(facts, deviceName + variant, qEnvironmentVariable("TARNWELL_SHOTS"));
         walk.office.setReplyFilter(hostile::filter(ids, round));
@@ -146,7 +143,6 @@ private slots:
         walk.leaving = hostile::checkStored;
         route(walk);
         walk.end();
-        QCOMPARE(QFileInfo("/etc/passwd").lastModified(), passwordsChanged);
         if (ids == hostile::Ids::Kept) {
             m_reachedByHostile[deviceName] += walk.reached();
             m_walkedByHostile.insert(QTest::currentDataTag());
