@@ -60,10 +60,12 @@ const QSet<QString> &tapped()
     return values;
 }
 
-bool isSignIn(const QString &operation)
+// Of the answers to a sign-in, only the names and the notice are merely shown.
+bool isSignInAnswer(const QString &operation, const QString &field)
 {
     static const QSet<QString> operations{"LogintoTarnwell_v2", "GetNewLoginID_v2", "ForgetPassGetQuestion"};
-    return operations.contains(operation);
+    static const QSet<QString> shown{"FirstName", "LastName", "EntityName", "CustomeMessage"};
+    return operations.contains(operation) && !shown.contains(field);
 }
 
 // Fields that land in file names or addresses.
@@ -162,7 +164,7 @@ demo::BackOffice::ReplyFilter filter(Ids ids, int round)
 {
     return [ids, round](const QString &operation, const QString &field, const QString &value) {
         // An empty field says that something is not there; filled, it would tell of something else.
-        if (value.isEmpty() || isSignIn(operation))
+        if (value.isEmpty() || isSignInAnswer(operation, field))
             return value;
         // One work order keeps its number, so that the walks still reach the screens inside one.
         if (ids == Ids::Hostile && isPathId(field) && value != "2400117")
