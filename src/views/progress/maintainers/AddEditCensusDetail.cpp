@@ -45,6 +45,7 @@ Rows AddEditCensusDetail::ratings()
 
 void AddEditCensusDetail::open()
 {
+    session().styles.chooseKeyboardByMaker(device());
     if (isEditing())
         introduce(self(), tr("Edit Census Detail"), Screen::ProgressReport);
     else
@@ -72,7 +73,7 @@ QString AddEditCensusDetail::day()
 
 bool AddEditCensusDetail::punctuationKeyboard() const
 {
-    return !device().isAndroid() || device().productManufacturer == "samsung";
+    return session().styles.usesPunctuationKeyboard();
 }
 
 void AddEditCensusDetail::loadScopes()
