@@ -419,6 +419,19 @@ private slots:
         QCOMPARE(office.lastCall("saveDailyReportPhoto")[3], office.day(daySelected ? -1 : 0));
     }
 
+    // A picture that the back office does not have is said to be missing, in the list and in the editor.
+    void aMissingPictureIsSaid()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        office.company().seedPictures.clear();
+        device.tap("grpPhotos1");
+        QCOMPARE(device.texts("thumbimage").last(), "The image does not exist.");
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QCOMPARE(device.texts("thumbimage").last(), "The image does not exist");
+    }
+
     // A picture picked in the editor is registered with the size and extension that Android gives of its file;
     // elsewhere with neither.
     void aPickedPictureIsRegisteredWithWhatTheDeviceTellsOfIt_data()
@@ -625,6 +638,7 @@ private slots:
         workorder.DateSubmittedSelectedFull = office.day(-4);
         device.hub()->push(Screen::AddEditCensusCompanyNav);
         device.settle();
+        QVERIFY(device.texts("DateIssued").contains(office.day(-4)));
         device.tap("Marlow Architects");
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "6");

@@ -37,6 +37,9 @@ void AddEditWeather::open()
     if (workorder().DailybandSelected == "edit")
         ReportRef::select(workorder(), data().values);
     introduce(self(), heading(), Screen::ProgressReport);
+    // A weather of today brings the frame back to today.
+    if (workorder().DateSubmittedSelectedFull.isEmpty())
+        workorder().ProgressReportDate = clock().today();
     if (isOnline())
         hub().refresh()->showSync();
     else
