@@ -1,5 +1,6 @@
 #include "support/Device.h"
 #include "support/SamplePictures.h"
+#include "views/common/Formats.h"
 #include "views/hub/MainContainer.h"
 
 namespace {
@@ -37,6 +38,29 @@ void typeInto(Device &device, const QString &field, const QString &text)
 {
     device.tap(field);
     device.type(field, text);
+}
+
+// A vendor's census line with every value filled, on the open census addition.
+void fillVendorLine(Device &device)
+{
+    device.tap("Summit Electric");
+    typeInto(device, "txtWorkers", "3");
+    typeInto(device, "txtHours", "7.5");
+    device.tap("grpActivity");
+    device.type("txtActivity", "Conduit pulled");
+    device.tap("btncontinue");
+    device.tap("grpMileston");
+    device.tap("Electrical rough-in");
+    device.tap("grpScope");
+    device.tap("SC-01 Power and lighting");
+    device.tap("grpRating");
+    device.tap("4 - Very Good");
+}
+
+// How often the back office was asked for an operation, or took an upload.
+qsizetype timesSent(const Office &office, const QString &operation)
+{
+    return operation == "upload" ? office.uploads().size() : office.calls(operation).size();
 }
 
 } // namespace
@@ -254,6 +278,41 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // Without its conditions the weather editor offers no form, which would look complete while it cannot name a
+    // condition; a refresh fetches them and keeps the report that the card chose.
+    void theWeatherWaitsForItsConditions()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        const QString conditions = device.context().store.absolutePath(files::conditions.in(device.scope()));
+        QFile::remove(conditions);
+        office.misbehave("getWeather", Mishap::SoapFault);
+        device.tap("grpWeather1");
+        QCOMPARE(device.screen(), "AddEditWeatherNav");
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("btnSave"));
+        QVERIFY(office.calls("GetWeatherUpdateNav").isEmpty());
+
+        device.refresh();
+        QVERIFY(device.sees("btnSave"));
+        QCOMPARE(device.text("txtTemperatureHigh"), "68");
+        QCOMPARE(office.lastCall("GetWeatherUpdateNav"), QStringList({"ridgeline", "7002"}));
+        QCOMPARE(workorder.AuthorSelected, "Dana Whitfield");
+        QCOMPARE(workorder.DialogStatusSelected, "Draft");
+        QCOMPARE(workorder.ReportUserIDSelected, dana);
+
+        // Offline, a missing list says that it needs the connection.
+        device.back();
+        QVERIFY(QFile::remove(conditions));
+        device.goOffline();
+        device.hub()->push(Screen::AddEditWeather);
+        device.settle();
+        QVERIFY(device.sees("nonetwork"));
+        QVERIFY(!device.sees("btnSave"));
+    }
+
     // A photo's description of another day is changed at the back office; only the author's Draft offers it.
     void photosOfAnotherDayAreChangedAtTheBackOffice()
     {
@@ -324,6 +383,55 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // The photo editor says whose report and which day the photo is of, and registers a picked picture under that
+    // day. Without a chosen day both are today's, and the frame then opens on today.
+    void thePhotoEditorShowsTheReportsDayOrToday_data()
+    {
+        QTest::addColumn<bool>("daySelected");
+        QTest::newRow("report's day") << true;
+        QTest::newRow("no day selected") << false;
+    }
+
+    void thePhotoEditorShowsTheReportsDayOrToday()
+    {
+        QFETCH(bool, daySelected);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        device.tap("grpPhotos1");
+        if (!daySelected)
+            workorder.DateSubmittedSelected.clear();
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+
+        const QDate today = office.clock.today();
+        const QString shown = daySelected
+                                  ? Formats(device.context().session.user.LanguageCode).shortDate(office.day(-1))
+                                  : today.toString("MM/dd/yy");
+        QCOMPARE(device.texts("lblCensusDate"), QStringList({"Dana Whitfield", "on " + shown}));
+        QCOMPARE(workorder.ProgressReportDate, daySelected ? today.addDays(-1) : today);
+
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        device.tap("btnSave");
+        device.wait(1000ms);
+        QCOMPARE(office.lastCall("saveDailyReportPhoto")[3], office.day(daySelected ? -1 : 0));
+    }
+
+    // A picture that the back office does not have is said to be missing, in the list and in the editor.
+    void aMissingPictureIsSaid()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        office.company().seedPictures.clear();
+        device.tap("grpPhotos1");
+        QCOMPARE(device.texts("thumbimage").last(), "The image does not exist.");
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QCOMPARE(device.texts("thumbimage").last(), "The image does not exist");
+    }
+
     // A picture picked in the editor is registered with the size and extension that Android gives of its file;
     // elsewhere with neither.
     void aPickedPictureIsRegisteredWithWhatTheDeviceTellsOfIt_data()
@@ -350,6 +458,86 @@ private slots:
         const QStringList registered = office.lastCall("saveDailyReportPhoto");
         const QString size = QString::number(office.uploads().last().picture.size());
         QCOMPARE(registered.mid(6), QStringList({office.day(-1), described ? size : "", described ? ".jpg" : ""}));
+    }
+
+    // A second tap on Save while a write is out sends nothing: it would add a second line, report or photo.
+    void aSecondTapOnSaveSendsNothingWhileTheWriteIsOut_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("withoutReport"); // so that the back office makes the user's report first
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QStringList>("sentOnce");
+
+        QTest::newRow("census line") << "census" << false << QStringList{"SaveDailyReportWorkorder"}
+                                     << QStringList{"SaveDailyReportWorkorder"};
+        QTest::newRow("census line of a new report") << "census" << true << QStringList{"saveDailyReportNav"}
+                                                     << QStringList{"saveDailyReportNav", "SaveDailyReportWorkorder"};
+        QTest::newRow("photo description")
+            << "photo editor" << false << QStringList{"updatePhoto"} << QStringList{"updatePhoto"};
+        QTest::newRow("photo description and picture")
+            << "photo editor with picture" << false << QStringList{"updatePhoto", "upload"}
+            << QStringList{"updatePhoto", "upload", "saveDailyReportPhoto"};
+        QTest::newRow("further photo") << "photo adder" << false << QStringList{"upload"}
+                                       << QStringList{"upload", "saveDailyReportPhoto"};
+        QTest::newRow("further photo of a new report")
+            << "photo adder" << true << QStringList{"saveDailyReportNav"}
+            << QStringList{"upload", "saveDailyReportNav", "saveDailyReportPhoto"};
+    }
+
+    void aSecondTapOnSaveSendsNothingWhileTheWriteIsOut()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, withoutReport);
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, sentOnce);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+
+        if (form == "census") {
+            device.tap("grpCensus1");
+            device.hub()->push(Screen::AddEditCensusCompanyNav);
+            device.settle();
+            fillVendorLine(device);
+        } else if (form.startsWith("photo editor")) {
+            device.tap("grpPhotos1");
+            device.tapNear("East wing from the parking lot", "btn_edit");
+            device.type("txtPhotoDesc", "East wing, scaffold down");
+            if (form.endsWith("with picture")) {
+                device.hardware.media.picture = samplePicture({1600, 1200});
+                device.tap("btnGallery");
+            }
+        } else {
+            device.hub()->push(Screen::AddPhotoNav);
+            device.settle();
+            device.hardware.media.picture = samplePicture({1600, 1200});
+            device.tap("btnGallery");
+        }
+        if (withoutReport) {
+            workorder.DailyReportIDSelected.clear();
+            workorder.DailyProgressID.clear();
+        }
+
+        for (const QString &operation : held)
+            office.misbehave(operation, Mishap::Hold);
+        device.tap("btnSave");
+        device.tap("btnSave");
+        for (const QString &operation : held)
+            office.release(operation);
+        device.settle();
+        device.wait(1000ms);
+        for (const QString &operation : sentOnce)
+            QVERIFY2(timesSent(office, operation) == 1, qPrintable(operation));
+
+        // The line goes with all its values, in the back office's order.
+        if (form == "census") {
+            const QString report = withoutReport ? workorder.DailyProgressID : "7002";
+            QCOMPARE(
+                office.lastCall("SaveDailyReportWorkorder"),
+                QStringList({dana, "ridgeline", report, "1501", "3", "7.5", "Conduit pulled", "6101", "4", "801"}));
+            QCOMPARE(device.screen(), "ProgressReport");
+        }
     }
 
     // A first text and a changed text of another day go to the back office, which the sections then show.
@@ -450,6 +638,7 @@ private slots:
         workorder.DateSubmittedSelectedFull = office.day(-4);
         device.hub()->push(Screen::AddEditCensusCompanyNav);
         device.settle();
+        QVERIFY(device.texts("DateIssued").contains(office.day(-4)));
         device.tap("Marlow Architects");
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "6");
@@ -603,6 +792,34 @@ private slots:
         QCOMPARE(device.state(), "normal");
 
         QCOMPARE(snapshot(device), before);
+    }
+
+    // A report that the back office makes for a photo after the user has opened another work order is that of the
+    // photo's work order: the open one keeps its own report of today.
+    void aReportMadeForAPhotoStaysWithItsWorkorder()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProgress");
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        workorder.DailyProgressID.clear();
+        device.hub()->push(Screen::AddPhotoNav);
+        device.settle();
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        office.misbehave("saveDailyReportNav", Mishap::Hold);
+        device.tap("btnSave");
+
+        device.openWorkorder("2400152");
+        const QString ownReport = workorder.DailyProgressID;
+        office.release("saveDailyReportNav");
+        device.settle();
+        QCOMPARE(workorder.WorkorderID, "2400152");
+        QCOMPARE(workorder.DailyProgressID, ownReport);
+        const QStringList registered = office.lastCall("saveDailyReportPhoto");
+        QCOMPARE(registered.mid(0, 2), QStringList({"ridgeline", "2400117"}));
+        QVERIFY(registered[2].toInt() > 0 && registered[2] != ownReport);
     }
 };
 

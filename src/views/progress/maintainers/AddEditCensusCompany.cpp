@@ -27,6 +27,8 @@ void AddEditCensusCompany::open()
 void AddEditCensusCompany::show(const Rows &companies)
 {
     m_companies->setRows(companies);
+    m_dateText = dayText();
+    emit shown();
     setState("normal");
     hub().refresh()->endRefresh();
 }

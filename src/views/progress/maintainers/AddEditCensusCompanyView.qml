@@ -12,6 +12,13 @@ ScreenPage {
 
     view: screen
 
+    TitleBar {
+        objectName: "DateIssued"
+        visible: page.screen.dateText !== ""
+        title: qsTr("Choose the company")
+        subtitle: page.screen.dateText
+    }
+
     ListPage {
         objectName: "lstCompanies"
         model: page.screen.companies

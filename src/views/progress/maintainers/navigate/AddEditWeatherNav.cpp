@@ -1,18 +1,10 @@
 #include "AddEditWeatherNav.h"
 
-#include "views/progress/Report.h"
 #include "views/progress/navigate/OnlineReport.h"
 
 #include <QPointer>
 
 using namespace std::chrono_literals;
-
-void AddEditWeatherNav::open()
-{
-    if (workorder().DailybandSelected == "edit")
-        ReportRef::select(workorder(), data().values);
-    AddEditWeather::open();
-}
 
 QString AddEditWeatherNav::heading() const
 {

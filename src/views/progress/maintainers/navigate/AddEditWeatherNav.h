@@ -13,8 +13,6 @@ class AddEditWeatherNav : public AddEditWeather
 public:
     using AddEditWeather::AddEditWeather;
 
-    void open() override;
-
 protected:
     void write(const Row &values) override;
     Screen self() const override { return Screen::AddEditWeatherNav; }

@@ -29,6 +29,8 @@ void AddPhotoNav::write()
     const QString company = user().CompanyLogin;
     const QString workorderId = workorder().WorkorderID;
     const QString userId = user().UserID;
+    // The user's report of today on this work order, as far as it is known now.
+    const QString reportAtStart = workorder().DailyProgressID;
     const QString name = fileName();
     const QStringList values{description(), fileSize(), extension(), isConfidential() ? "Yes" : "No"};
     QPointer<AddPhotoNav> self(this);
@@ -60,18 +62,18 @@ void AddPhotoNav::write()
             return failed(tr("IOERROR"));
         const QString today = toWireDate(hub.clock().today());
         GlobalWorkorderDetail &workorder = hub.workorder();
-        workorder.ProgressReportDate = hub.clock().today();
-        if (!workorder.DailyProgressID.isEmpty())
-            return registerOn(workorder.DailyProgressID, today);
-        hub.service()
-            .saveDailyReportNav(company, workorderId, userId, today, "", "")
-            .then(&hub, [=, &hub](const Reply &made) {
-                // Anything but an id would name no report, and a second try would make another.
-                if (!made.isAboveZero())
-                    return failed(tr("Error updating..."));
-                hub.workorder().DailyProgressID = made.text.trimmed();
-                registerOn(hub.workorder().DailyProgressID, today);
-            });
+        // A report made meanwhile counts only while its work order is still the open one.
+        const bool sameWorkorder = workorder.WorkorderID == workorderId;
+        if (sameWorkorder)
+            workorder.ProgressReportDate = hub.clock().today();
+        if (const QString reportId = sameWorkorder ? workorder.DailyProgressID : reportAtStart; !reportId.isEmpty())
+            return registerOn(reportId, today);
+        const CallToken made = hub.service().saveDailyReportNav(company, workorderId, userId, today, "", "");
+        online::keepMadeReport(made, &hub, workorder, [=](const QString &reportId) {
+            if (reportId.isEmpty())
+                return failed(tr("Error updating..."));
+            registerOn(reportId, today);
+        });
     });
 }
 
