@@ -1,6 +1,9 @@
 #include "support/Device.h"
 #include "support/SamplePictures.h"
+#include "views/common/Formats.h"
 #include "views/hub/MainContainer.h"
+
+#include <QFile>
 
 namespace {
 
@@ -139,8 +142,14 @@ private slots:
         QVERIFY(device.sees("Add Census Detail"));
         device.back();
         QCOMPARE(device.screen(), "AddEditCensusCompanyNav");
+        QCOMPARE(device.text("DateIssued"), office.day(-1));
+        // The editor slides in as the hub's screens do.
+        std::optional<Slide> slide;
+        const QObject receiver;
+        QObject::connect(device.hub()->viewSimple(), &ViewNavigator::shown, &receiver, [&](Slide s) { slide = s; });
         device.tap("Marlow Architects");
         QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(slide == Slide::Left);
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "4");
         device.tap("grpMileston");
@@ -159,33 +168,78 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
-    // A download of the companies asked for replaces the vendors' scopes on the device; today's picker keeps them.
-    void aRefreshOfTheCompaniesReplacesTheScopes_data()
+    // Every download of the companies on another day replaces the vendors' scopes on the device, also the one made
+    // because the companies were missing; today's picker keeps the scopes that it has.
+    void aDownloadOfTheCompaniesReplacesTheScopes_data()
     {
         QTest::addColumn<Screen>("picker");
+        QTest::addColumn<bool>("forced");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("another day") << Screen::AddEditCensusCompanyNav << true;
-        QTest::newRow("today") << Screen::AddEditCensusCompany << false;
+        QTest::newRow("another day, refreshed") << Screen::AddEditCensusCompanyNav << true << true;
+        QTest::newRow("another day, companies missing") << Screen::AddEditCensusCompanyNav << false << true;
+        QTest::newRow("today, refreshed") << Screen::AddEditCensusCompany << true << false;
     }
 
-    void aRefreshOfTheCompaniesReplacesTheScopes()
+    void aDownloadOfTheCompaniesReplacesTheScopes()
     {
         QFETCH(Screen, picker);
+        QFETCH(bool, forced);
         QFETCH(bool, replaced);
         Office office;
         Device device(office);
         openYesterday(device);
+        LocalXMLOperations &store = device.context().store;
         device.hub()->push(picker, {.zyncData = true});
         device.settle();
         const StorePath file = files::vendorScopes(device.scope(), "31");
-        const Rows scopes = device.context().store.readXMLFileToACollection(file);
+        const Rows scopes = store.readXMLFileToACollection(file);
         QVERIFY(!scopes.isEmpty());
         const Rows stale{{{"vendorid", "31"}, {"buyoutid", "1"}, {"Ordnum", "Old scope"}}};
-        QVERIFY(device.context().store.saveACollectionToXMLFile(stale, file));
+        QVERIFY(store.saveACollectionToXMLFile(stale, file));
+        if (!forced)
+            QVERIFY(QFile::remove(store.absolutePath(files::companies.in(device.scope()))));
 
-        device.hub()->push(picker, {.zyncData = true});
+        const qsizetype downloads = office.calls("GetCompaniesLst_v2").size();
+        device.hub()->push(picker, {.zyncData = forced});
         device.settle();
-        QCOMPARE(device.context().store.readXMLFileToACollection(file), replaced ? scopes : stale);
+        QCOMPARE(office.calls("GetCompaniesLst_v2").size(), downloads + 1);
+        QCOMPARE(store.readXMLFileToACollection(file), replaced ? scopes : stale);
+    }
+
+    // The online picker names the day of the line to come: the chosen report's as it is stored or, with none chosen,
+    // today's, which the frame then shows too. Today's picker names none, since its line is always today's.
+    void thePickerNamesTheDayOfTheLine_data()
+    {
+        QTest::addColumn<Screen>("picker");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("another day") << Screen::AddEditCensusCompanyNav << true << true;
+        QTest::newRow("another day, none chosen") << Screen::AddEditCensusCompanyNav << false << true;
+        QTest::newRow("today") << Screen::AddEditCensusCompany << false << false;
+    }
+
+    void thePickerNamesTheDayOfTheLine()
+    {
+        QFETCH(Screen, picker);
+        QFETCH(bool, chosen);
+        QFETCH(bool, named);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        const QDate yesterday = office.clock.today().addDays(-1);
+        QCOMPARE(workorder.ProgressReportDate, yesterday);
+        workorder.DateSubmittedSelectedFull = chosen ? office.day(-4) : "";
+
+        device.hub()->push(picker);
+        device.settle();
+        QVERIFY(device.sees("Marlow Architects"));
+        QCOMPARE(device.sees("DateIssued"), named);
+        if (named) {
+            const QString today = Formats(device.context().session.user.LanguageCode).shortDate(office.clock.today());
+            QCOMPARE(device.text("DateIssued"), chosen ? office.day(-4) : today);
+        }
+        QCOMPARE(workorder.ProgressReportDate, named && !chosen ? office.clock.today() : yesterday);
     }
 
     // The weather of another day is read and changed at the back office; a day without the user's report gets one.
