@@ -471,6 +471,41 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // A forced opening of the observations of another day fetches them again, as every opening does, and leaves today's
+    // cards to their file afterwards. Today's observations ask their list, and the cards, to download afresh.
+    void aForcedOpeningOfTheObservationsReachesOnlyItsOwnList_data()
+    {
+        QTest::addColumn<Screen>("observations");
+        QTest::addColumn<bool>("cardsDownloaded");
+        QTest::newRow("another day") << Screen::ProgressReportObsNav << false;
+        QTest::newRow("today") << Screen::ProgressReportObs << true;
+    }
+
+    void aForcedOpeningOfTheObservationsReachesOnlyItsOwnList()
+    {
+        QFETCH(Screen, observations);
+        QFETCH(bool, cardsDownloaded);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.tap("grpObs1");
+        device.hub()->push(observations, {.zyncData = true});
+        device.settle();
+        QCOMPARE(device.screen(), screens::nameOf(observations));
+        // The frame comes back on yesterday, so that the step to today shows whether its cards are downloaded.
+        device.context().session.workorder.ProgressReportDate = office.clock.today().addDays(-1);
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        const auto todaysCards = [&] {
+            return std::ranges::count_if(office.calls("getDailyReports_v4"),
+                                         [&](const demo::Call &call) { return call.arguments.contains(office.day()); });
+        };
+        const qsizetype before = todaysCards();
+        device.tap("btnNextDay");
+        QCOMPARE(todaysCards(), before + (cardsDownloaded ? 1 : 0));
+    }
+
     // Without a report to write into, the back office makes one first; only an id above 0 is taken as one.
     void aReportIsMadeFirstAndOnlyAnIdIsTaken()
     {
