@@ -3,6 +3,8 @@
 #include "views/common/Formats.h"
 #include "views/hub/MainContainer.h"
 
+#include <QFile>
+
 namespace {
 
 constexpr auto dana = "101";
@@ -163,8 +165,14 @@ private slots:
         QVERIFY(device.sees("Add Census Detail"));
         device.back();
         QCOMPARE(device.screen(), "AddEditCensusCompanyNav");
+        QCOMPARE(device.text("DateIssued"), office.day(-1));
+        // The editor slides in as the hub's screens do.
+        std::optional<Slide> slide;
+        const QObject receiver;
+        QObject::connect(device.hub()->viewSimple(), &ViewNavigator::shown, &receiver, [&](Slide s) { slide = s; });
         device.tap("Marlow Architects");
         QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(slide == Slide::Left);
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "4");
         device.tap("grpMileston");
@@ -183,33 +191,78 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
-    // A download of the companies asked for replaces the vendors' scopes on the device; today's picker keeps them.
-    void aRefreshOfTheCompaniesReplacesTheScopes_data()
+    // Every download of the companies on another day replaces the vendors' scopes on the device, also the one made
+    // because the companies were missing; today's picker keeps the scopes that it has.
+    void aDownloadOfTheCompaniesReplacesTheScopes_data()
     {
         QTest::addColumn<Screen>("picker");
+        QTest::addColumn<bool>("forced");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("another day") << Screen::AddEditCensusCompanyNav << true;
-        QTest::newRow("today") << Screen::AddEditCensusCompany << false;
+        QTest::newRow("another day, refreshed") << Screen::AddEditCensusCompanyNav << true << true;
+        QTest::newRow("another day, companies missing") << Screen::AddEditCensusCompanyNav << false << true;
+        QTest::newRow("today, refreshed") << Screen::AddEditCensusCompany << true << false;
     }
 
-    void aRefreshOfTheCompaniesReplacesTheScopes()
+    void aDownloadOfTheCompaniesReplacesTheScopes()
     {
         QFETCH(Screen, picker);
+        QFETCH(bool, forced);
         QFETCH(bool, replaced);
         Office office;
         Device device(office);
         openYesterday(device);
+        LocalXMLOperations &store = device.context().store;
         device.hub()->push(picker, {.zyncData = true});
         device.settle();
         const StorePath file = files::vendorScopes(device.scope(), "31");
-        const Rows scopes = device.context().store.readXMLFileToACollection(file);
+        const Rows scopes = store.readXMLFileToACollection(file);
         QVERIFY(!scopes.isEmpty());
         const Rows stale{{{"vendorid", "31"}, {"buyoutid", "1"}, {"Ordnum", "Old scope"}}};
-        QVERIFY(device.context().store.saveACollectionToXMLFile(stale, file));
+        QVERIFY(store.saveACollectionToXMLFile(stale, file));
+        if (!forced)
+            QVERIFY(QFile::remove(store.absolutePath(files::companies.in(device.scope()))));
 
-        device.hub()->push(picker, {.zyncData = true});
+        const qsizetype downloads = office.calls("GetCompaniesLst_v2").size();
+        device.hub()->push(picker, {.zyncData = forced});
         device.settle();
-        QCOMPARE(device.context().store.readXMLFileToACollection(file), replaced ? scopes : stale);
+        QCOMPARE(office.calls("GetCompaniesLst_v2").size(), downloads + 1);
+        QCOMPARE(store.readXMLFileToACollection(file), replaced ? scopes : stale);
+    }
+
+    // The online picker names the day of the line to come: the chosen report's as it is stored or, with none chosen,
+    // today's, which the frame then shows too. Today's picker names none, since its line is always today's.
+    void thePickerNamesTheDayOfTheLine_data()
+    {
+        QTest::addColumn<Screen>("picker");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("another day") << Screen::AddEditCensusCompanyNav << true << true;
+        QTest::newRow("another day, none chosen") << Screen::AddEditCensusCompanyNav << false << true;
+        QTest::newRow("today") << Screen::AddEditCensusCompany << false << false;
+    }
+
+    void thePickerNamesTheDayOfTheLine()
+    {
+        QFETCH(Screen, picker);
+        QFETCH(bool, chosen);
+        QFETCH(bool, named);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        const QDate yesterday = office.clock.today().addDays(-1);
+        QCOMPARE(workorder.ProgressReportDate, yesterday);
+        workorder.DateSubmittedSelectedFull = chosen ? office.day(-4) : "";
+
+        device.hub()->push(picker);
+        device.settle();
+        QVERIFY(device.sees("Marlow Architects"));
+        QCOMPARE(device.sees("DateIssued"), named);
+        if (named) {
+            const QString today = Formats(device.context().session.user.LanguageCode).shortDate(office.clock.today());
+            QCOMPARE(device.text("DateIssued"), chosen ? office.day(-4) : today);
+        }
+        QCOMPARE(workorder.ProgressReportDate, named && !chosen ? office.clock.today() : yesterday);
     }
 
     // The weather of another day is read and changed at the back office; a day without the user's report gets one.
@@ -603,6 +656,41 @@ private slots:
         QCOMPARE(device.texts("grpObs1").last(), "(3)");
 
         QCOMPARE(snapshot(device), before);
+    }
+
+    // A forced opening of the observations of another day fetches them again, as every opening does, and leaves today's
+    // cards to their file afterwards. Today's observations ask their list, and the cards, to download afresh.
+    void aForcedOpeningOfTheObservationsReachesOnlyItsOwnList_data()
+    {
+        QTest::addColumn<Screen>("observations");
+        QTest::addColumn<bool>("cardsDownloaded");
+        QTest::newRow("another day") << Screen::ProgressReportObsNav << false;
+        QTest::newRow("today") << Screen::ProgressReportObs << true;
+    }
+
+    void aForcedOpeningOfTheObservationsReachesOnlyItsOwnList()
+    {
+        QFETCH(Screen, observations);
+        QFETCH(bool, cardsDownloaded);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.tap("grpObs1");
+        device.hub()->push(observations, {.zyncData = true});
+        device.settle();
+        QCOMPARE(device.screen(), screens::nameOf(observations));
+        // The frame comes back on yesterday, so that the step to today shows whether its cards are downloaded.
+        device.context().session.workorder.ProgressReportDate = office.clock.today().addDays(-1);
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        const auto todaysCards = [&] {
+            return std::ranges::count_if(office.calls("getDailyReports_v4"),
+                                         [&](const demo::Call &call) { return call.arguments.contains(office.day()); });
+        };
+        const qsizetype before = todaysCards();
+        device.tap("btnNextDay");
+        QCOMPARE(todaysCards(), before + (cardsDownloaded ? 1 : 0));
     }
 
     // Without a report to write into, the back office makes one first; only an id above 0 is taken as one.

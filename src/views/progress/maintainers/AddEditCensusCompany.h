@@ -9,7 +9,7 @@ class AddEditCensusCompany : public ModuleView
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by their navigator")
     Q_PROPERTY(RowListModel *companies MEMBER m_companies CONSTANT)
-    Q_PROPERTY(QString dateText MEMBER m_dateText NOTIFY shown)
+    Q_PROPERTY(QString dateText MEMBER m_dateText NOTIFY dateTextChanged)
 
 public:
     AddEditCensusCompany(MainContainer &hub, const ViewData &data);
@@ -21,16 +21,16 @@ public slots:
     void gotoCensusDetail();
 
 signals:
-    void shown();
+    void dateTextChanged();
 
 protected:
     virtual Screen self() const { return Screen::AddEditCensusCompany; }
     // The entry editor that a picked company leads to.
     virtual Screen editor() const { return Screen::AddEditCensusDetail; }
-    // Whether a fresh download replaces the scope files that are on the device already.
+    // Whether a download replaces the scope files that are on the device already.
     virtual bool refreshesScopes() const { return false; }
-    // The day of the line to be added, or empty when the list need not say it.
-    virtual QString dayText() { return {}; }
+    // The day above the list, taken once the list is shown; empty for none.
+    virtual QString takeDay() { return {}; }
 
 private:
     void show(const Rows &companies);

@@ -12,11 +12,11 @@ ScreenPage {
 
     view: screen
 
+    // The day of the census line to come; today's picker has none, since its line is always today's.
     TitleBar {
-        objectName: "DateIssued"
         visible: page.screen.dateText !== ""
-        title: qsTr("Choose the company")
-        subtitle: page.screen.dateText
+        titleName: "DateIssued"
+        title: page.screen.dateText
     }
 
     ListPage {

@@ -15,14 +15,7 @@ public:
 protected:
     Screen self() const override { return Screen::AddEditCensusCompanyNav; }
     Screen editor() const override { return Screen::AddEditCensusDetailNav; }
-    // A download asked for replaces the scopes on the device.
-    bool refreshesScopes() const override { return data().zyncData; }
-    // The report's day as it is kept; without one, today, where the frame then opens.
-    QString dayText() override
-    {
-        if (!workorder().DateSubmittedSelectedFull.isEmpty())
-            return workorder().DateSubmittedSelectedFull;
-        workorder().ProgressReportDate = clock().today();
-        return formats().shortDate(clock().today());
-    }
+    // Each download replaces the scopes on the device, also the one made because the companies were missing.
+    bool refreshesScopes() const override { return true; }
+    QString takeDay() override;
 };
