@@ -882,6 +882,44 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // The confidential box counts as it stands once the picture is up. A registration that fails after the screen is
+    // left is told by the hub.
+    void aPhotoGoingUpTakesTheBoxAsItStandsAndTellsOfALateFailure()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProgress");
+        device.hub()->push(Screen::AddPhotoNav);
+        device.settle();
+        const auto pick = [&] {
+            device.hardware.media.picture = samplePicture({1600, 1200});
+            device.tap("btnGallery");
+            device.type("txtPhotoDesc", "Level 2 corridor");
+            office.misbehave("upload", Mishap::Hold);
+            device.tap("btnSave");
+        };
+
+        pick();
+        device.tap("chkConfidential");
+        office.release("upload");
+        device.settle();
+        QCOMPARE(office.lastCall("saveDailyReportPhoto").last(), "Yes");
+
+        device.wait(1000ms);
+        QCOMPARE(device.screen(), "AddPhotoNav");
+        pick();
+        device.hub()->push(Screen::ProgressReport);
+        device.settle();
+        device.takeToasts();
+        office.misbehave("saveDailyReportPhoto", Mishap::SoapFault);
+        office.release("upload");
+        device.settle();
+        QCOMPARE(office.calls("saveDailyReportPhoto").size(), 2);
+        QCOMPARE(device.screen(), "ProgressReport");
+        QVERIFY(device.takeToasts().contains("The photo could not be added: Error updating..."));
+    }
+
     // A report that the back office makes for a photo after the user has opened another work order is that of the
     // photo's work order: the open one keeps its own report of today.
     void aReportMadeForAPhotoStaysWithItsWorkorder()

@@ -33,6 +33,7 @@ AddEditWeather::AddEditWeather(MainContainer &hub, const ViewData &data)
 
 void AddEditWeather::open()
 {
+    session().styles.chooseKeyboardByMaker(device());
     // A refresh or the back button brings the editor back without the card's values: the selection stays.
     if (workorder().DailybandSelected == "edit")
         ReportRef::select(workorder(), data().values);
@@ -68,8 +69,7 @@ QString AddEditWeather::dateText() const
 
 bool AddEditWeather::punctuationKeyboard() const
 {
-    // Some number keyboards have no point.
-    return !device().isAndroid() || device().productManufacturer == "samsung";
+    return session().styles.usesPunctuationKeyboard();
 }
 
 Row AddEditWeather::storedWeather(Change &change) const

@@ -3,6 +3,8 @@
 #include "services/CallToken.h"
 #include "session/GlobalWorkorderDetail.h"
 
+class ModuleView;
+
 #include <QDateTime>
 
 #include <functional>
@@ -43,5 +45,12 @@ inline void keepMadeReport(const CallToken &call, QObject *keeper, GlobalWorkord
         made(reportId);
     });
 }
+
+// Makes the user's report with `made`, and then sends the addition that `add` makes for the report's id. Both go on
+// when `screen` is left. While it is shown, `fail` hears that no report was made and `answer` the addition's reply;
+// once it has been left, the hub tells of a failed addition in `lostText`.
+void addToMadeReport(const CallToken &made, ModuleView &screen,
+                     const std::function<CallToken(const QString &reportId)> &add, const std::function<void()> &fail,
+                     const std::function<void(const Reply &)> &answer, const QString &lostText);
 
 } // namespace online

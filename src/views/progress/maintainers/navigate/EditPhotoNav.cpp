@@ -106,7 +106,7 @@ void EditPhotoNav::send(const Picked &picked)
     QPointer<EditPhotoNav> self(this);
     MainContainer &hub = this->hub();
     const auto failed = [self, &hub](const QString &message) {
-        if (!self)
+        if (!self || !self->isActive())
             return hub.generalMessage(tr("The photo could not be added: %1").arg(message));
         self->m_uploading = false;
         self->setSaving(self->m_updating);
@@ -129,7 +129,7 @@ void EditPhotoNav::send(const Picked &picked)
             .then(&hub, [=, &hub](const Reply &registered) {
                 if (registered.failed())
                     return failed(tr("Error updating..."));
-                if (!self)
+                if (!self || !self->isActive())
                     return;
                 self->m_picked.reset();
                 self->toast(tr("Uploaded!"), 1000ms);
