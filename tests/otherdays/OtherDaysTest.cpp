@@ -324,7 +324,9 @@ private slots:
         QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
         QCOMPARE(office.lastCall("saveDailyReportNav"),
                  QStringList({"ridgeline", "2400117", dana, office.day(-4), "", "", "", "30"}));
-        QVERIFY(!workorder.DailyProgressID.isEmpty());
+        // The report of that day is now the chosen one; the user's report of today is still unknown.
+        QVERIFY(workorder.DailyReportIDSelected.toInt() > 0);
+        QVERIFY(workorder.DailyProgressID.isEmpty());
         QCOMPARE(device.screen(), "ProgressReport");
         QVERIFY(device.sees("Dana Whitfield (Draft)"));
 
@@ -389,6 +391,13 @@ private slots:
 
         device.tap("grpPhotos1");
         QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7002", "2400117", "ridgeline"}));
+        // The zoom hides the add bar while it lasts.
+        QVERIFY(device.sees("ProgressActions"));
+        device.tapNear("East wing from the parking lot", "picture");
+        QCOMPARE(device.state(), "photozoom");
+        QVERIFY(!device.sees("ProgressActions"));
+        device.tap("lblClose");
+        QVERIFY(device.sees("ProgressActions"));
         device.tapNear("East wing from the parking lot", "btn_edit");
         QCOMPARE(device.screen(), "EditPhotoNav");
         device.type("txtPhotoDesc", "East wing, scaffold down");
@@ -432,6 +441,10 @@ private slots:
         QCOMPARE(registered[5], "East wing, scaffold down");
         QCOMPARE(registered[4], office.uploads().last().fileName);
         QCOMPARE(office.calls("saveDailyReportPhoto").size(), 2);
+        // The day's card counts it.
+        device.hub()->push(Screen::ProgressReport);
+        device.settle();
+        QCOMPARE(device.texts("grpPhotos1").last(), "(3)");
 
         QCOMPARE(snapshot(device), before);
     }
@@ -585,7 +598,8 @@ private slots:
 
         // The line goes with all its values, in the back office's order.
         if (form == "census") {
-            const QString report = withoutReport ? workorder.DailyProgressID : "7002";
+            // Without a chosen report the back office answers with the user's report of that day.
+            const QString report = withoutReport ? workorder.DailyReportIDSelected : "7002";
             QCOMPARE(
                 office.lastCall("SaveDailyReportWorkorder"),
                 QStringList({dana, "ridgeline", report, "1501", "3", "7.5", "Conduit pulled", "6101", "4", "801"}));
@@ -738,7 +752,8 @@ private slots:
         QCOMPARE(office.lastCall("saveDailyReportNav"),
                  QStringList({"ridgeline", "2400117", dana, office.day(-4), "", ""}));
         QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
-        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyReportIDSelected);
+        QVERIFY(workorder.DailyProgressID.isEmpty());
         QCOMPARE(device.screen(), "ProgressReport");
 
         QCOMPARE(snapshot(device), before);
@@ -761,7 +776,9 @@ private slots:
             workorder.ReportUserIDSelected = dana;
             workorder.DialogStatusSelected = "Draft";
         };
-        const auto leaveWhileMade = [&](const QString &operation) {
+        // A report made for another day becomes the chosen one; the observation sections without a chosen report
+        // are those of today's report.
+        const auto leaveWhileMade = [&](const QString &operation, QString &kept) {
             office.misbehave(operation, Mishap::Hold);
             device.tap(device.screen() == "ProgressReportObsNav" ? "save" : "btnSave");
             device.hub()->push(Screen::ProgressReport);
@@ -769,7 +786,7 @@ private slots:
             office.release(operation);
             device.settle();
             office.behave();
-            QVERIFY(workorder.DailyProgressID.toInt() > 0);
+            QVERIFY(kept.toInt() > 0);
         };
 
         // A census line.
@@ -779,10 +796,11 @@ private slots:
         device.tap("Marlow Architects");
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "6");
-        leaveWhileMade("saveDailyReportNav");
+        leaveWhileMade("saveDailyReportNav", workorder.DailyReportIDSelected);
+        QVERIFY(workorder.DailyProgressID.isEmpty());
         QCOMPARE(office.calls("SaveDailyReportWorkorder").size(), 1);
-        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
-        const QString census = workorder.DailyProgressID;
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyReportIDSelected);
+        const QString census = workorder.DailyReportIDSelected;
         workorder.DailybandSelected.clear();
         device.hub()->push(Screen::AddEditWeatherNav);
         device.settle();
@@ -795,10 +813,10 @@ private slots:
         device.hub()->push(Screen::AddEditWeatherNav);
         device.settle();
         typeInto(device, "txtTemperatureLow", "30");
-        leaveWhileMade("saveDailyReportNav");
+        leaveWhileMade("saveDailyReportNav", workorder.DailyReportIDSelected);
         QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
-        QVERIFY(workorder.DailyProgressID != census);
-        const QString weather = workorder.DailyProgressID;
+        QVERIFY(workorder.DailyReportIDSelected != census);
+        const QString weather = workorder.DailyReportIDSelected;
         workorder.ReportUserIDSelected = dana;
         workorder.DialogStatusSelected = "Draft";
         device.hub()->push(Screen::ProgressReportObsNav);
@@ -817,19 +835,24 @@ private slots:
         device.tap("Delays");
         device.type("txtObservation", "Waiting for the inspector");
         const qsizetype written = office.calls("updateObservations").size();
-        leaveWhileMade("saveDailyReport");
+        leaveWhileMade("saveDailyReport", workorder.DailyProgressID);
         QCOMPARE(office.calls("updateObservations").size(), written + 1);
         QCOMPARE(office.lastCall("updateObservations"),
                  QStringList({"ridgeline", workorder.DailyProgressID, "DELAY", "Waiting for the inspector"}));
+        QVERIFY(workorder.DailyReportIDSelected.isEmpty());
+
+        // A census line of that other day goes to a report of its own day, not to today's.
         device.hub()->push(Screen::AddEditCensusCompanyNav);
         device.settle();
         device.tap("Marlow Architects");
         typeInto(device, "txtWorkers", "1");
         typeInto(device, "txtHours", "2");
         device.tap("btnSave");
-        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 3);
+        QCOMPARE(office.lastCall("saveDailyReportNav")[3], office.day(-6));
+        QVERIFY(workorder.DailyReportIDSelected != workorder.DailyProgressID);
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyReportIDSelected);
         QCOMPARE(office.calls("saveDailyReport").size(), 1);
-        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
 
         QCOMPARE(snapshot(device), before);
     }
@@ -880,6 +903,27 @@ private slots:
         QCOMPARE(device.state(), "normal");
 
         QCOMPARE(snapshot(device), before);
+    }
+
+    // A refresh brings the census editor back in the mode that it is in, whatever an earlier visit left.
+    void aRefreshKeepsTheCensusEditorsMode()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.hub()->push(Screen::AddEditCensusCompanyNav);
+        device.settle();
+        device.tap("Marlow Architects");
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        workorder.EditCensusBand = "Edit";
+        workorder.EditCensusUniqueID = "55";
+        device.hub()->push(Screen::AddEditCensusDetailNav, ViewData{.values = {{"band", "Add"}}});
+        device.settle();
+        QVERIFY(device.sees("Add Census Detail"));
+        device.refresh();
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(device.sees("Add Census Detail"));
+        QVERIFY(!device.sees("Edit Census Detail"));
     }
 
     // The confidential box counts as it stands once the picture is up. A registration that fails after the screen is

@@ -46,6 +46,10 @@ Rows AddEditCensusDetail::ratings()
 void AddEditCensusDetail::open()
 {
     session().styles.chooseKeyboardByMaker(device());
+    // A refresh brings the editor back in the mode that it is in now.
+    workorder().EditCensusBand = isEditing() ? "Edit" : "Add";
+    if (isEditing())
+        workorder().EditCensusUniqueID = data()["UniqueID"];
     if (isEditing())
         introduce(self(), tr("Edit Census Detail"), Screen::ProgressReport);
     else

@@ -8,14 +8,14 @@ using namespace std::chrono_literals;
 
 namespace online {
 
-void addToMadeReport(const CallToken &made, ModuleView &screen,
+void addToMadeReport(const CallToken &made, bool today, ModuleView &screen,
                      const std::function<CallToken(const QString &reportId)> &add, const std::function<void()> &fail,
                      const std::function<void(const Reply &)> &answer, const QString &lostText)
 {
     QPointer<ModuleView> self(&screen);
     MainContainer &hub = screen.hub();
     const auto shown = [self] { return self && self->isActive(); };
-    keepMadeReport(made, &hub, screen.workorder(), [=, &hub](const QString &reportId) {
+    keepMadeReport(made, &hub, screen.workorder(), today, [=, &hub](const QString &reportId) {
         if (reportId.isEmpty()) {
             if (shown())
                 fail();

@@ -24,7 +24,7 @@ void ProgressReportObsNav::save(const QString &text)
     const QString company = user.CompanyLogin;
     const QString section = workorder().CensusWorkerObsShortDesc;
     online::addToMadeReport(
-        call, *this,
+        call, true, *this,
         [=, &service](const QString &reportId) { return service.updateObservations(company, reportId, section, text); },
         [this] { fail(); }, [this](const Reply &reply) { written(reply); }, tr("The observation could not be saved."));
 }

@@ -1,5 +1,6 @@
 #include "AddEditCensusDetailNav.h"
 
+#include "valueObjects/Dates.h"
 #include "views/progress/navigate/OnlineReport.h"
 
 using namespace std::chrono_literals;
@@ -29,7 +30,8 @@ void AddEditCensusDetailNav::write()
     }
 
     toast(tr("Saving..."), 3000ms);
-    if (const QString reportId = online::reportToAddTo(workorder()); !reportId.isEmpty())
+    const bool today = day() == toWireDate(clock().today());
+    if (const QString reportId = online::reportToAddTo(workorder(), today); !reportId.isEmpty())
         return addLine(reportId);
     // The report, its id and the line are the hub's: they are stored even when the form is left meanwhile.
     ServTarnwell &service = this->service();
@@ -38,7 +40,8 @@ void AddEditCensusDetailNav::write()
     const CallToken made =
         service.saveDailyReportNav(user.CompanyLogin, workorder().WorkorderID, user.UserID, day(), "", "");
     online::addToMadeReport(
-        made, *this, [=, &service](const QString &reportId) { return lineCall(service, author, reportId, form); },
+        made, today, *this,
+        [=, &service](const QString &reportId) { return lineCall(service, author, reportId, form); },
         [this] { fail(); },
         [this](const Reply &reply) {
             if (reply.failed())

@@ -20,5 +20,7 @@ protected:
     void loadWeather() override;
 
 private:
+    // Whether the weather is that of today, where the user's own report needs no choosing.
+    bool isToday() const;
     void fail();
 };

@@ -75,7 +75,7 @@ void AddPhotoNav::write()
         if (const QString reportId = sameWorkorder ? workorder.DailyProgressID : reportAtStart; !reportId.isEmpty())
             return registerOn(reportId, today);
         const CallToken made = hub.service().saveDailyReportNav(company, workorderId, userId, today, "", "");
-        online::keepMadeReport(made, &hub, workorder, [=](const QString &reportId) {
+        online::keepMadeReport(made, &hub, workorder, true, [=](const QString &reportId) {
             if (reportId.isEmpty())
                 return failed(tr("Error updating..."));
             registerOn(reportId, today);
