@@ -28,7 +28,6 @@ public:
     using Handler = std::function<void(const HttpReply &)>;
 
     void setIdleTimeout(std::chrono::milliseconds timeout) { m_idleTimeout = timeout; }
-    std::chrono::milliseconds idleTimeout() const { return m_idleTimeout; }
 
     // A transfer timeout set on the request takes the place of the idle timeout.
     void get(const QNetworkRequest &request, QObject *receiver, Handler handler);

@@ -11,7 +11,8 @@ struct ASstyles
 
     bool usesPunctuationKeyboard() const { return softKeyboardType == "punctuation"; }
 
-    // The sign-in screen goes by a list of models; the editors distrust the maker altogether.
+    // The sign-in screen goes by a list of models; the editors with number fields, when they open, distrust the maker
+    // altogether.
     void chooseKeyboardByModel(const DeviceFacts &device);
     void chooseKeyboardByMaker(const DeviceFacts &device);
 };

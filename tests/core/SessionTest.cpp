@@ -77,28 +77,39 @@ private slots:
         QVERIFY(rights::shareRole("3,", ""));
     }
 
+    // The sign-in screen goes by the model; the editors with number fields by the maker alone.
     void keyboard_data()
     {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("maker");
         QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("atSignIn");
+        QTest::addColumn<QString>("inEditors");
 
         QTest::newRow("a listed model") << "Android Linux"
                                         << "samsung"
                                         << "sgh-i747m"
+                                        << "punctuation"
                                         << "punctuation";
         QTest::newRow("another model") << "Android Linux"
                                        << "samsung"
                                        << "SM-G991"
-                                       << "number";
+                                       << "number"
+                                       << "punctuation";
         QTest::newRow("the maker with a capital") << "Android Linux"
                                                   << "Samsung"
                                                   << "SGH-I747"
+                                                  << "number"
                                                   << "number";
+        QTest::newRow("another maker") << "Android Linux"
+                                       << "Google"
+                                       << "Pixel 7"
+                                       << "number"
+                                       << "number";
         QTest::newRow("not Android") << "iOS"
                                      << ""
                                      << ""
+                                     << "punctuation"
                                      << "punctuation";
     }
 
@@ -107,9 +118,12 @@ private slots:
         QFETCH(QString, platform);
         QFETCH(QString, maker);
         QFETCH(QString, model);
+        const DeviceFacts device{.manufacturer = platform, .productManufacturer = maker, .productModel = model};
         ASstyles styles;
-        styles.chooseKeyboardByModel({.manufacturer = platform, .productManufacturer = maker, .productModel = model});
-        QTEST(styles.softKeyboardType, "type");
+        styles.chooseKeyboardByModel(device);
+        QTEST(styles.softKeyboardType, "atSignIn");
+        styles.chooseKeyboardByMaker(device);
+        QTEST(styles.softKeyboardType, "inEditors");
     }
 };
 

@@ -1,6 +1,9 @@
 #include "support/Device.h"
 #include "support/SamplePictures.h"
+#include "views/common/Formats.h"
 #include "views/hub/MainContainer.h"
+
+#include <QFile>
 
 namespace {
 
@@ -37,6 +40,29 @@ void typeInto(Device &device, const QString &field, const QString &text)
 {
     device.tap(field);
     device.type(field, text);
+}
+
+// A vendor's census line with every value filled, on the open census addition.
+void fillVendorLine(Device &device)
+{
+    device.tap("Summit Electric");
+    typeInto(device, "txtWorkers", "3");
+    typeInto(device, "txtHours", "7.5");
+    device.tap("grpActivity");
+    device.type("txtActivity", "Conduit pulled");
+    device.tap("btncontinue");
+    device.tap("grpMileston");
+    device.tap("Electrical rough-in");
+    device.tap("grpScope");
+    device.tap("SC-01 Power and lighting");
+    device.tap("grpRating");
+    device.tap("4 - Very Good");
+}
+
+// How often the back office was asked for an operation, or took an upload.
+qsizetype timesSent(const Office &office, const QString &operation)
+{
+    return operation == "upload" ? office.uploads().size() : office.calls(operation).size();
 }
 
 } // namespace
@@ -139,8 +165,14 @@ private slots:
         QVERIFY(device.sees("Add Census Detail"));
         device.back();
         QCOMPARE(device.screen(), "AddEditCensusCompanyNav");
+        QCOMPARE(device.text("DateIssued"), office.day(-1));
+        // The editor slides in as the hub's screens do.
+        std::optional<Slide> slide;
+        const QObject receiver;
+        QObject::connect(device.hub()->viewSimple(), &ViewNavigator::shown, &receiver, [&](Slide s) { slide = s; });
         device.tap("Marlow Architects");
         QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(slide == Slide::Left);
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "4");
         device.tap("grpMileston");
@@ -159,33 +191,78 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
-    // A download of the companies asked for replaces the vendors' scopes on the device; today's picker keeps them.
-    void aRefreshOfTheCompaniesReplacesTheScopes_data()
+    // Every download of the companies on another day replaces the vendors' scopes on the device, also the one made
+    // because the companies were missing; today's picker keeps the scopes that it has.
+    void aDownloadOfTheCompaniesReplacesTheScopes_data()
     {
         QTest::addColumn<Screen>("picker");
+        QTest::addColumn<bool>("forced");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("another day") << Screen::AddEditCensusCompanyNav << true;
-        QTest::newRow("today") << Screen::AddEditCensusCompany << false;
+        QTest::newRow("another day, refreshed") << Screen::AddEditCensusCompanyNav << true << true;
+        QTest::newRow("another day, companies missing") << Screen::AddEditCensusCompanyNav << false << true;
+        QTest::newRow("today, refreshed") << Screen::AddEditCensusCompany << true << false;
     }
 
-    void aRefreshOfTheCompaniesReplacesTheScopes()
+    void aDownloadOfTheCompaniesReplacesTheScopes()
     {
         QFETCH(Screen, picker);
+        QFETCH(bool, forced);
         QFETCH(bool, replaced);
         Office office;
         Device device(office);
         openYesterday(device);
+        LocalXMLOperations &store = device.context().store;
         device.hub()->push(picker, {.zyncData = true});
         device.settle();
         const StorePath file = files::vendorScopes(device.scope(), "31");
-        const Rows scopes = device.context().store.readXMLFileToACollection(file);
+        const Rows scopes = store.readXMLFileToACollection(file);
         QVERIFY(!scopes.isEmpty());
         const Rows stale{{{"vendorid", "31"}, {"buyoutid", "1"}, {"Ordnum", "Old scope"}}};
-        QVERIFY(device.context().store.saveACollectionToXMLFile(stale, file));
+        QVERIFY(store.saveACollectionToXMLFile(stale, file));
+        if (!forced)
+            QVERIFY(QFile::remove(store.absolutePath(files::companies.in(device.scope()))));
 
-        device.hub()->push(picker, {.zyncData = true});
+        const qsizetype downloads = office.calls("GetCompaniesLst_v2").size();
+        device.hub()->push(picker, {.zyncData = forced});
         device.settle();
-        QCOMPARE(device.context().store.readXMLFileToACollection(file), replaced ? scopes : stale);
+        QCOMPARE(office.calls("GetCompaniesLst_v2").size(), downloads + 1);
+        QCOMPARE(store.readXMLFileToACollection(file), replaced ? scopes : stale);
+    }
+
+    // The online picker names the day of the line to come: the chosen report's as it is stored or, with none chosen,
+    // today's, which the frame then shows too. Today's picker names none, since its line is always today's.
+    void thePickerNamesTheDayOfTheLine_data()
+    {
+        QTest::addColumn<Screen>("picker");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("another day") << Screen::AddEditCensusCompanyNav << true << true;
+        QTest::newRow("another day, none chosen") << Screen::AddEditCensusCompanyNav << false << true;
+        QTest::newRow("today") << Screen::AddEditCensusCompany << false << false;
+    }
+
+    void thePickerNamesTheDayOfTheLine()
+    {
+        QFETCH(Screen, picker);
+        QFETCH(bool, chosen);
+        QFETCH(bool, named);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        const QDate yesterday = office.clock.today().addDays(-1);
+        QCOMPARE(workorder.ProgressReportDate, yesterday);
+        workorder.DateSubmittedSelectedFull = chosen ? office.day(-4) : "";
+
+        device.hub()->push(picker);
+        device.settle();
+        QVERIFY(device.sees("Marlow Architects"));
+        QCOMPARE(device.sees("DateIssued"), named);
+        if (named) {
+            const QString today = Formats(device.context().session.user.LanguageCode).shortDate(office.clock.today());
+            QCOMPARE(device.text("DateIssued"), chosen ? office.day(-4) : today);
+        }
+        QCOMPARE(workorder.ProgressReportDate, named && !chosen ? office.clock.today() : yesterday);
     }
 
     // The weather of another day is read and changed at the back office; a day without the user's report gets one.
@@ -247,11 +324,48 @@ private slots:
         QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
         QCOMPARE(office.lastCall("saveDailyReportNav"),
                  QStringList({"ridgeline", "2400117", dana, office.day(-4), "", "", "", "30"}));
-        QVERIFY(!workorder.DailyProgressID.isEmpty());
+        // The report of that day is now the chosen one; the user's report of today is still unknown.
+        QVERIFY(workorder.DailyReportIDSelected.toInt() > 0);
+        QVERIFY(workorder.DailyProgressID.isEmpty());
         QCOMPARE(device.screen(), "ProgressReport");
         QVERIFY(device.sees("Dana Whitfield (Draft)"));
 
         QCOMPARE(snapshot(device), before);
+    }
+
+    // Without its conditions the weather editor offers no form, which would look complete while it cannot name a
+    // condition; a refresh fetches them and keeps the report that the card chose.
+    void theWeatherWaitsForItsConditions()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        const QString conditions = device.context().store.absolutePath(files::conditions.in(device.scope()));
+        QFile::remove(conditions);
+        office.misbehave("getWeather", Mishap::SoapFault);
+        device.tap("grpWeather1");
+        QCOMPARE(device.screen(), "AddEditWeatherNav");
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("btnSave"));
+        QVERIFY(office.calls("GetWeatherUpdateNav").isEmpty());
+
+        device.refresh();
+        QVERIFY(device.sees("btnSave"));
+        QCOMPARE(device.text("txtTemperatureHigh"), "68");
+        QCOMPARE(office.lastCall("GetWeatherUpdateNav"), QStringList({"ridgeline", "7002"}));
+        QCOMPARE(workorder.AuthorSelected, "Dana Whitfield");
+        QCOMPARE(workorder.DialogStatusSelected, "Draft");
+        QCOMPARE(workorder.ReportUserIDSelected, dana);
+
+        // Offline, a missing list says that it needs the connection.
+        device.back();
+        QVERIFY(QFile::remove(conditions));
+        device.goOffline();
+        device.hub()->push(Screen::AddEditWeather);
+        device.settle();
+        QVERIFY(device.sees("nonetwork"));
+        QVERIFY(!device.sees("btnSave"));
     }
 
     // A photo's description of another day is changed at the back office; only the author's Draft offers it.
@@ -277,6 +391,13 @@ private slots:
 
         device.tap("grpPhotos1");
         QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7002", "2400117", "ridgeline"}));
+        // The zoom hides the add bar while it lasts.
+        QVERIFY(device.sees("ProgressActions"));
+        device.tapNear("East wing from the parking lot", "picture");
+        QCOMPARE(device.state(), "photozoom");
+        QVERIFY(!device.sees("ProgressActions"));
+        device.tap("lblClose");
+        QVERIFY(device.sees("ProgressActions"));
         device.tapNear("East wing from the parking lot", "btn_edit");
         QCOMPARE(device.screen(), "EditPhotoNav");
         device.type("txtPhotoDesc", "East wing, scaffold down");
@@ -320,8 +441,61 @@ private slots:
         QCOMPARE(registered[5], "East wing, scaffold down");
         QCOMPARE(registered[4], office.uploads().last().fileName);
         QCOMPARE(office.calls("saveDailyReportPhoto").size(), 2);
+        // The day's card counts it.
+        device.hub()->push(Screen::ProgressReport);
+        device.settle();
+        QCOMPARE(device.texts("grpPhotos1").last(), "(3)");
 
         QCOMPARE(snapshot(device), before);
+    }
+
+    // The photo editor says whose report and which day the photo is of, and registers a picked picture under that
+    // day. Without a chosen day both are today's, and the frame then opens on today.
+    void thePhotoEditorShowsTheReportsDayOrToday_data()
+    {
+        QTest::addColumn<bool>("daySelected");
+        QTest::newRow("report's day") << true;
+        QTest::newRow("no day selected") << false;
+    }
+
+    void thePhotoEditorShowsTheReportsDayOrToday()
+    {
+        QFETCH(bool, daySelected);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        device.tap("grpPhotos1");
+        if (!daySelected)
+            workorder.DateSubmittedSelected.clear();
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+
+        const QDate today = office.clock.today();
+        const QString shown = daySelected
+                                  ? Formats(device.context().session.user.LanguageCode).shortDate(office.day(-1))
+                                  : today.toString("MM/dd/yy");
+        QCOMPARE(device.texts("lblCensusDate"), QStringList({"Dana Whitfield", "on " + shown}));
+        QCOMPARE(workorder.ProgressReportDate, daySelected ? today.addDays(-1) : today);
+
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        device.tap("btnSave");
+        device.wait(1000ms);
+        QCOMPARE(office.lastCall("saveDailyReportPhoto")[3], office.day(daySelected ? -1 : 0));
+    }
+
+    // A picture that the back office does not have is said to be missing, in the list and in the editor.
+    void aMissingPictureIsSaid()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        office.company().seedPictures.clear();
+        device.tap("grpPhotos1");
+        QCOMPARE(device.texts("thumbimage").last(), "The image does not exist.");
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QCOMPARE(device.texts("thumbimage").last(), "The image does not exist");
     }
 
     // A picture picked in the editor is registered with the size and extension that Android gives of its file;
@@ -350,6 +524,87 @@ private slots:
         const QStringList registered = office.lastCall("saveDailyReportPhoto");
         const QString size = QString::number(office.uploads().last().picture.size());
         QCOMPARE(registered.mid(6), QStringList({office.day(-1), described ? size : "", described ? ".jpg" : ""}));
+    }
+
+    // A second tap on Save while a write is out sends nothing: it would add a second line, report or photo.
+    void aSecondTapOnSaveSendsNothingWhileTheWriteIsOut_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("withoutReport"); // so that the back office makes the user's report first
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QStringList>("sentOnce");
+
+        QTest::newRow("census line") << "census" << false << QStringList{"SaveDailyReportWorkorder"}
+                                     << QStringList{"SaveDailyReportWorkorder"};
+        QTest::newRow("census line of a new report") << "census" << true << QStringList{"saveDailyReportNav"}
+                                                     << QStringList{"saveDailyReportNav", "SaveDailyReportWorkorder"};
+        QTest::newRow("photo description")
+            << "photo editor" << false << QStringList{"updatePhoto"} << QStringList{"updatePhoto"};
+        QTest::newRow("photo description and picture")
+            << "photo editor with picture" << false << QStringList{"updatePhoto", "upload"}
+            << QStringList{"updatePhoto", "upload", "saveDailyReportPhoto"};
+        QTest::newRow("further photo") << "photo adder" << false << QStringList{"upload"}
+                                       << QStringList{"upload", "saveDailyReportPhoto"};
+        QTest::newRow("further photo of a new report")
+            << "photo adder" << true << QStringList{"saveDailyReportNav"}
+            << QStringList{"upload", "saveDailyReportNav", "saveDailyReportPhoto"};
+    }
+
+    void aSecondTapOnSaveSendsNothingWhileTheWriteIsOut()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, withoutReport);
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, sentOnce);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+
+        if (form == "census") {
+            device.tap("grpCensus1");
+            device.hub()->push(Screen::AddEditCensusCompanyNav);
+            device.settle();
+            fillVendorLine(device);
+        } else if (form.startsWith("photo editor")) {
+            device.tap("grpPhotos1");
+            device.tapNear("East wing from the parking lot", "btn_edit");
+            device.type("txtPhotoDesc", "East wing, scaffold down");
+            if (form.endsWith("with picture")) {
+                device.hardware.media.picture = samplePicture({1600, 1200});
+                device.tap("btnGallery");
+            }
+        } else {
+            device.hub()->push(Screen::AddPhotoNav);
+            device.settle();
+            device.hardware.media.picture = samplePicture({1600, 1200});
+            device.tap("btnGallery");
+        }
+        if (withoutReport) {
+            workorder.DailyReportIDSelected.clear();
+            workorder.DailyProgressID.clear();
+        }
+
+        for (const QString &operation : held)
+            office.misbehave(operation, Mishap::Hold);
+        device.tap("btnSave");
+        device.tap("btnSave");
+        for (const QString &operation : held)
+            office.release(operation);
+        device.settle();
+        device.wait(1000ms);
+        for (const QString &operation : sentOnce)
+            QVERIFY2(timesSent(office, operation) == 1, qPrintable(operation));
+
+        // The line goes with all its values, in the back office's order.
+        if (form == "census") {
+            // Without a chosen report the back office answers with the user's report of that day.
+            const QString report = withoutReport ? workorder.DailyReportIDSelected : "7002";
+            QCOMPARE(
+                office.lastCall("SaveDailyReportWorkorder"),
+                QStringList({dana, "ridgeline", report, "1501", "3", "7.5", "Conduit pulled", "6101", "4", "801"}));
+            QCOMPARE(device.screen(), "ProgressReport");
+        }
     }
 
     // A first text and a changed text of another day go to the back office, which the sections then show.
@@ -417,6 +672,41 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // A forced opening of the observations of another day fetches them again, as every opening does, and leaves today's
+    // cards to their file afterwards. Today's observations ask their list, and the cards, to download afresh.
+    void aForcedOpeningOfTheObservationsReachesOnlyItsOwnList_data()
+    {
+        QTest::addColumn<Screen>("observations");
+        QTest::addColumn<bool>("cardsDownloaded");
+        QTest::newRow("another day") << Screen::ProgressReportObsNav << false;
+        QTest::newRow("today") << Screen::ProgressReportObs << true;
+    }
+
+    void aForcedOpeningOfTheObservationsReachesOnlyItsOwnList()
+    {
+        QFETCH(Screen, observations);
+        QFETCH(bool, cardsDownloaded);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.tap("grpObs1");
+        device.hub()->push(observations, {.zyncData = true});
+        device.settle();
+        QCOMPARE(device.screen(), screens::nameOf(observations));
+        // The frame comes back on yesterday, so that the step to today shows whether its cards are downloaded.
+        device.context().session.workorder.ProgressReportDate = office.clock.today().addDays(-1);
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReport");
+
+        const auto todaysCards = [&] {
+            return std::ranges::count_if(office.calls("getDailyReports_v4"),
+                                         [&](const demo::Call &call) { return call.arguments.contains(office.day()); });
+        };
+        const qsizetype before = todaysCards();
+        device.tap("btnNextDay");
+        QCOMPARE(todaysCards(), before + (cardsDownloaded ? 1 : 0));
+    }
+
     // Without a report to write into, the back office makes one first; only an id above 0 is taken as one.
     void aReportIsMadeFirstAndOnlyAnIdIsTaken()
     {
@@ -450,6 +740,7 @@ private slots:
         workorder.DateSubmittedSelectedFull = office.day(-4);
         device.hub()->push(Screen::AddEditCensusCompanyNav);
         device.settle();
+        QVERIFY(device.texts("DateIssued").contains(office.day(-4)));
         device.tap("Marlow Architects");
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "6");
@@ -461,7 +752,8 @@ private slots:
         QCOMPARE(office.lastCall("saveDailyReportNav"),
                  QStringList({"ridgeline", "2400117", dana, office.day(-4), "", ""}));
         QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
-        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyReportIDSelected);
+        QVERIFY(workorder.DailyProgressID.isEmpty());
         QCOMPARE(device.screen(), "ProgressReport");
 
         QCOMPARE(snapshot(device), before);
@@ -484,7 +776,9 @@ private slots:
             workorder.ReportUserIDSelected = dana;
             workorder.DialogStatusSelected = "Draft";
         };
-        const auto leaveWhileMade = [&](const QString &operation) {
+        // A report made for another day becomes the chosen one; the observation sections without a chosen report
+        // are those of today's report.
+        const auto leaveWhileMade = [&](const QString &operation, QString &kept) {
             office.misbehave(operation, Mishap::Hold);
             device.tap(device.screen() == "ProgressReportObsNav" ? "save" : "btnSave");
             device.hub()->push(Screen::ProgressReport);
@@ -492,7 +786,7 @@ private slots:
             office.release(operation);
             device.settle();
             office.behave();
-            QVERIFY(workorder.DailyProgressID.toInt() > 0);
+            QVERIFY(kept.toInt() > 0);
         };
 
         // A census line.
@@ -502,10 +796,11 @@ private slots:
         device.tap("Marlow Architects");
         typeInto(device, "txtWorkers", "2");
         typeInto(device, "txtHours", "6");
-        leaveWhileMade("saveDailyReportNav");
+        leaveWhileMade("saveDailyReportNav", workorder.DailyReportIDSelected);
+        QVERIFY(workorder.DailyProgressID.isEmpty());
         QCOMPARE(office.calls("SaveDailyReportWorkorder").size(), 1);
-        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
-        const QString census = workorder.DailyProgressID;
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyReportIDSelected);
+        const QString census = workorder.DailyReportIDSelected;
         workorder.DailybandSelected.clear();
         device.hub()->push(Screen::AddEditWeatherNav);
         device.settle();
@@ -518,10 +813,10 @@ private slots:
         device.hub()->push(Screen::AddEditWeatherNav);
         device.settle();
         typeInto(device, "txtTemperatureLow", "30");
-        leaveWhileMade("saveDailyReportNav");
+        leaveWhileMade("saveDailyReportNav", workorder.DailyReportIDSelected);
         QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
-        QVERIFY(workorder.DailyProgressID != census);
-        const QString weather = workorder.DailyProgressID;
+        QVERIFY(workorder.DailyReportIDSelected != census);
+        const QString weather = workorder.DailyReportIDSelected;
         workorder.ReportUserIDSelected = dana;
         workorder.DialogStatusSelected = "Draft";
         device.hub()->push(Screen::ProgressReportObsNav);
@@ -540,19 +835,24 @@ private slots:
         device.tap("Delays");
         device.type("txtObservation", "Waiting for the inspector");
         const qsizetype written = office.calls("updateObservations").size();
-        leaveWhileMade("saveDailyReport");
+        leaveWhileMade("saveDailyReport", workorder.DailyProgressID);
         QCOMPARE(office.calls("updateObservations").size(), written + 1);
         QCOMPARE(office.lastCall("updateObservations"),
                  QStringList({"ridgeline", workorder.DailyProgressID, "DELAY", "Waiting for the inspector"}));
+        QVERIFY(workorder.DailyReportIDSelected.isEmpty());
+
+        // A census line of that other day goes to a report of its own day, not to today's.
         device.hub()->push(Screen::AddEditCensusCompanyNav);
         device.settle();
         device.tap("Marlow Architects");
         typeInto(device, "txtWorkers", "1");
         typeInto(device, "txtHours", "2");
         device.tap("btnSave");
-        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyProgressID);
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 3);
+        QCOMPARE(office.lastCall("saveDailyReportNav")[3], office.day(-6));
+        QVERIFY(workorder.DailyReportIDSelected != workorder.DailyProgressID);
+        QCOMPARE(office.lastCall("SaveDailyReportWorkorder")[2], workorder.DailyReportIDSelected);
         QCOMPARE(office.calls("saveDailyReport").size(), 1);
-        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
 
         QCOMPARE(snapshot(device), before);
     }
@@ -603,6 +903,93 @@ private slots:
         QCOMPARE(device.state(), "normal");
 
         QCOMPARE(snapshot(device), before);
+    }
+
+    // A refresh brings the census editor back in the mode that it is in, whatever an earlier visit left.
+    void aRefreshKeepsTheCensusEditorsMode()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.hub()->push(Screen::AddEditCensusCompanyNav);
+        device.settle();
+        device.tap("Marlow Architects");
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        workorder.EditCensusBand = "Edit";
+        workorder.EditCensusUniqueID = "55";
+        device.hub()->push(Screen::AddEditCensusDetailNav, ViewData{.values = {{"band", "Add"}}});
+        device.settle();
+        QVERIFY(device.sees("Add Census Detail"));
+        device.refresh();
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(device.sees("Add Census Detail"));
+        QVERIFY(!device.sees("Edit Census Detail"));
+    }
+
+    // The confidential box counts as it stands once the picture is up. A registration that fails after the screen is
+    // left is told by the hub.
+    void aPhotoGoingUpTakesTheBoxAsItStandsAndTellsOfALateFailure()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProgress");
+        device.hub()->push(Screen::AddPhotoNav);
+        device.settle();
+        const auto pick = [&] {
+            device.hardware.media.picture = samplePicture({1600, 1200});
+            device.tap("btnGallery");
+            device.type("txtPhotoDesc", "Level 2 corridor");
+            office.misbehave("upload", Mishap::Hold);
+            device.tap("btnSave");
+        };
+
+        pick();
+        device.tap("chkConfidential");
+        office.release("upload");
+        device.settle();
+        QCOMPARE(office.lastCall("saveDailyReportPhoto").last(), "Yes");
+
+        device.wait(1000ms);
+        QCOMPARE(device.screen(), "AddPhotoNav");
+        pick();
+        device.hub()->push(Screen::ProgressReport);
+        device.settle();
+        device.takeToasts();
+        office.misbehave("saveDailyReportPhoto", Mishap::SoapFault);
+        office.release("upload");
+        device.settle();
+        QCOMPARE(office.calls("saveDailyReportPhoto").size(), 2);
+        QCOMPARE(device.screen(), "ProgressReport");
+        QVERIFY(device.takeToasts().contains("The photo could not be added: Error updating..."));
+    }
+
+    // A report that the back office makes for a photo after the user has opened another work order is that of the
+    // photo's work order: the open one keeps its own report of today.
+    void aReportMadeForAPhotoStaysWithItsWorkorder()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProgress");
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        workorder.DailyProgressID.clear();
+        device.hub()->push(Screen::AddPhotoNav);
+        device.settle();
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        office.misbehave("saveDailyReportNav", Mishap::Hold);
+        device.tap("btnSave");
+
+        device.openWorkorder("2400152");
+        const QString ownReport = workorder.DailyProgressID;
+        office.release("saveDailyReportNav");
+        device.settle();
+        QCOMPARE(workorder.WorkorderID, "2400152");
+        QCOMPARE(workorder.DailyProgressID, ownReport);
+        const QStringList registered = office.lastCall("saveDailyReportPhoto");
+        QCOMPARE(registered.mid(0, 2), QStringList({"ridgeline", "2400117"}));
+        QVERIFY(registered[2].toInt() > 0 && registered[2] != ownReport);
     }
 };
 

@@ -85,7 +85,8 @@ private slots:
               "Expenses", "RFI", "PlansSpecs", "Submittals", "Profile", "CompanyProfile", "Schedule"})
             QTest::newRow(plain) << ""
                                  << "";
-        for (const char *none : {"MenuWorkorder", "PunchListReview", "AddPunchList", "AddPhoto"})
+        for (const char *none :
+             {"MenuWorkorder", "PunchListReview", "AddPunchList", "AddPhoto", "AddEditCensusCompanyNav"})
             QTest::newRow(none) << ""
                                 << "-";
         QTest::newRow("ProgressReportObs") << author + report + rest << "";

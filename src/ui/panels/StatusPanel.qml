@@ -40,7 +40,7 @@ PageBase {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 // On a low screen the words and the buttons come first.
-                visible: panel.kind === StatusPanel.Loading || panel.text === "" || !panel.low
+                visible: panel.kind === StatusPanel.Loading || !panel.low
                 width: 2 * Theme.largeIconSize
                 height: width
                 radius: width / 2

@@ -85,6 +85,18 @@ void ModuleView::openLink(const QUrl &link) const
         context().platform.launcher.open(link);
 }
 
+void ModuleView::flash(bool &mark, const std::function<void()> &changed, const std::function<void()> &afterwards)
+{
+    if (std::exchange(mark, true))
+        return;
+    changed();
+    after(MainContainer::touchFeedback, [&mark, changed, afterwards] {
+        mark = false;
+        changed();
+        afterwards();
+    });
+}
+
 void ModuleView::showLoadFailure()
 {
     m_hub.refresh()->endRefresh();

@@ -118,8 +118,17 @@ void Panels::ask(const QuestionRequest &request, std::function<void()> yes, std:
 
 void Panels::zoom(const QUrl &picture)
 {
+    zoom(picture, {});
+}
+
+void Panels::zoom(const QUrl &picture, const std::function<void()> &closed)
+{
     m_picture = picture;
-    open(Zoom, "photozoom", {}, {});
+    open(Zoom, "photozoom", {}, {.cancelled = [this, closed] {
+             close();
+             if (closed)
+                 closed();
+         }});
 }
 
 void Panels::close()

@@ -102,6 +102,9 @@ public:
     int dayCount() const { return m_date.daysInMonth(); }
     QStringList monthNames() const;
 
+    // The same as the slot, and `closed` runs when the user closes the picture.
+    void zoom(const QUrl &picture, const std::function<void()> &closed);
+
 public slots:
     void zoom(const QUrl &picture);
 

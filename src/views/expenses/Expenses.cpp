@@ -38,14 +38,8 @@ bool Expenses::isCommitOffered() const
 
 void Expenses::touchFilter()
 {
-    if (std::exchange(m_filterMarked, true))
-        return;
-    emit changed();
-    after(MainContainer::touchFeedback, [this] {
-        m_filterMarked = false;
-        emit changed();
-        chooseFilter();
-    });
+    flash(
+        m_filterMarked, [this] { emit changed(); }, [this] { chooseFilter(); });
 }
 
 void Expenses::commit()

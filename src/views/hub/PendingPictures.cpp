@@ -6,14 +6,15 @@
 PendingPictures::PendingPictures(MainContainer &hub)
     : m_hub(hub)
 {
-    const auto hideWhenEmptied = [this](PictureQueue &queue, bool &button) {
-        connect(&queue, &PictureQueue::emptied, this, [this, &button](const Scope &scope) {
+    // A queue that finds itself empty hides its button, when it ran for the work order open now.
+    const auto whenEmptied = [this](PictureQueue &queue, const std::function<void()> &hide) {
+        connect(&queue, &PictureQueue::emptied, this, [this, hide](const Scope &scope) {
             if (scope == m_hub.scope())
-                setShown(button, false);
+                hide();
         });
     };
-    hideWhenEmptied(hub.sync().punchPictures, m_punchButtonShown);
-    hideWhenEmptied(hub.sync().reportPictures, m_reportButtonShown);
+    whenEmptied(hub.sync().punchPictures, [this] { setShown(m_punchButtonShown, false); });
+    whenEmptied(hub.sync().reportPictures, [this] { hiddePendingprogressimg(); });
 }
 
 void PendingPictures::loadPendingpunchimg()

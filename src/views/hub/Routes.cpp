@@ -123,7 +123,6 @@ std::optional<Row> Routes::refreshValues(Screen screen) const
     case Screen::AddEditWeather:
     case Screen::AddEditWeatherNav:
     case Screen::AddEditCensusCompany:
-    case Screen::AddEditCensusCompanyNav:
     case Screen::Expenses:
     case Screen::RFI:
     case Screen::PlansSpecs:

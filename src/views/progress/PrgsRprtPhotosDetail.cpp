@@ -108,7 +108,9 @@ void PrgsRprtPhotosDetail::showPicture(AttachedPicture &picture, const Row &phot
 
 void PrgsRprtPhotosDetail::showphotozoom(const QUrl &source)
 {
-    panels()->zoom(source);
+    // The add bar would stand over the picture.
+    hub().bars()->hiddebottomProgress();
+    panels()->zoom(source, [this] { hub().bars()->showbottomProgress(); });
 }
 
 void PrgsRprtPhotosDetail::goToEditPhotos(int index)

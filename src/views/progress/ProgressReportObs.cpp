@@ -54,7 +54,7 @@ void ProgressReportObs::open()
 
     m_author = workorder().AuthorSelected.isEmpty() ? user().FirstName : workorder().AuthorSelected;
     m_dateText = observationDayText(*this);
-    if (data().zyncData)
+    if (data().zyncData && passesRefreshDown())
         workorder().Refresh = true;
     setState("normal");
     m_sections.pushView(sectionList(), {}, Slide::None);

@@ -32,6 +32,9 @@ protected:
     virtual Screen self() const { return Screen::ProgressReportObs; }
     // The list of sections inside.
     virtual Screen sectionList() const { return Screen::PrgsRptObsChild; }
+    // Whether a forced opening asks the list inside for a download through the work order's Refresh, which stays set
+    // until the work-order menu clears it.
+    virtual bool passesRefreshDown() const { return true; }
 
 private:
     QString m_author;

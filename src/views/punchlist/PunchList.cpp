@@ -26,14 +26,8 @@ void PunchList::open()
 
 void PunchList::touchFilter()
 {
-    if (std::exchange(m_filterMarked, true))
-        return;
-    emit changed();
-    after(MainContainer::touchFeedback, [this] {
-        m_filterMarked = false;
-        emit changed();
-        chooseFilter();
-    });
+    flash(
+        m_filterMarked, [this] { emit changed(); }, [this] { chooseFilter(); });
 }
 
 void PunchList::loadLocations()

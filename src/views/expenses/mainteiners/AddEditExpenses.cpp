@@ -27,6 +27,7 @@ void AddEditExpenses::open()
 {
     introduce(Screen::AddEditExpenses, isNew() ? tr("Add Expenses") : tr("Edit Expenses"), Screen::Expenses);
     hub().refresh()->hiddenSync();
+    session().styles.chooseKeyboardByMaker(device());
     m_overhead = !isNew() && data()["BuyoutID"].isEmpty();
     if (isOnline())
         hub().refresh()->showSync();
@@ -60,8 +61,7 @@ QString AddEditExpenses::pictureCaption() const
 
 bool AddEditExpenses::hasPunctuationKeyboard() const
 {
-    // Samsung's number keyboard has no point.
-    return !device().isAndroid() || device().productManufacturer.compare("samsung", Qt::CaseInsensitive) == 0;
+    return session().styles.usesPunctuationKeyboard();
 }
 
 void AddEditExpenses::save()

@@ -31,7 +31,7 @@ class AddEditExpenses : public FormView
     Q_PROPERTY(bool storedPicture READ hasStoredPicture CONSTANT)
     Q_PROPERTY(QString pictureCaption READ pictureCaption NOTIFY changed)
     Q_PROPERTY(bool tabletLayout READ hasTabletLayout CONSTANT)
-    Q_PROPERTY(bool punctuationKeyboard READ hasPunctuationKeyboard CONSTANT)
+    Q_PROPERTY(bool punctuationKeyboard READ hasPunctuationKeyboard NOTIFY changed)
 
 public:
     AddEditExpenses(MainContainer &hub, const ViewData &data);

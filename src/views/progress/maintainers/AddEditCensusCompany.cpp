@@ -27,12 +27,14 @@ void AddEditCensusCompany::open()
 void AddEditCensusCompany::show(const Rows &companies)
 {
     m_companies->setRows(companies);
+    m_dateText = takeDay();
+    emit dateTextChanged();
     setState("normal");
     hub().refresh()->endRefresh();
 }
 
 // So that a vendor's scopes can be picked offline. A vendor's file that is there already is left as it is, unless the
-// screen refreshes them.
+// screen replaces them. All of a vendor's rows go into its file, also when the reply does not keep them together.
 void AddEditCensusCompany::storeScopes(const Rows &companies)
 {
     Download scopes = downloads::allScopes(scope(), companies);
@@ -70,5 +72,5 @@ void AddEditCensusCompany::gotoCensusDetail()
 {
     hub().bars()->hiddebottomProgress();
     workorder().EditCensusBand = "Add";
-    hub().push(editor(), {.values = {{"band", "Add"}}}, Slide::None);
+    hub().push(editor(), {.values = {{"band", "Add"}}});
 }

@@ -12,6 +12,13 @@ ScreenPage {
 
     view: screen
 
+    // The day of the census line to come; today's picker has none, since its line is always today's.
+    TitleBar {
+        visible: page.screen.dateText !== ""
+        titleName: "DateIssued"
+        title: page.screen.dateText
+    }
+
     ListPage {
         objectName: "lstCompanies"
         model: page.screen.companies

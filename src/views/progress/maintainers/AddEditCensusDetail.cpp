@@ -45,6 +45,11 @@ Rows AddEditCensusDetail::ratings()
 
 void AddEditCensusDetail::open()
 {
+    session().styles.chooseKeyboardByMaker(device());
+    // A refresh brings the editor back in the mode that it is in now.
+    workorder().EditCensusBand = isEditing() ? "Edit" : "Add";
+    if (isEditing())
+        workorder().EditCensusUniqueID = data()["UniqueID"];
     if (isEditing())
         introduce(self(), tr("Edit Census Detail"), Screen::ProgressReport);
     else
@@ -72,7 +77,7 @@ QString AddEditCensusDetail::day()
 
 bool AddEditCensusDetail::punctuationKeyboard() const
 {
-    return !device().isAndroid() || device().productManufacturer == "samsung";
+    return session().styles.usesPunctuationKeyboard();
 }
 
 void AddEditCensusDetail::loadScopes()

@@ -20,7 +20,7 @@ class AddEditCensusDetail : public FormView
     Q_PROPERTY(FormLine *activity MEMBER m_activity CONSTANT)
     Q_PROPERTY(FormLine *scopeLine MEMBER m_scope CONSTANT)
     Q_PROPERTY(FormLine *rating MEMBER m_rating CONSTANT)
-    Q_PROPERTY(bool punctuationKeyboard READ punctuationKeyboard CONSTANT)
+    Q_PROPERTY(bool punctuationKeyboard READ punctuationKeyboard NOTIFY changed)
 
 public:
     AddEditCensusDetail(MainContainer &hub, const ViewData &data);

@@ -33,22 +33,25 @@ AddEditWeather::AddEditWeather(MainContainer &hub, const ViewData &data)
 
 void AddEditWeather::open()
 {
-    if (workorder().DailybandSelected == "edit") {
-        workorder().AuthorSelected = data()["AuthorSelected"];
-        workorder().DialogStatusSelected = data()["DialogStatusSelected"];
-        workorder().ReportUserIDSelected = data()["ReportUserIDSelected"];
-    }
+    session().styles.chooseKeyboardByMaker(device());
+    // A refresh or the back button brings the editor back without the card's values: the selection stays.
+    if (workorder().DailybandSelected == "edit")
+        ReportRef::select(workorder(), data().values);
     introduce(self(), heading(), Screen::ProgressReport);
+    // A weather of today brings the frame back to today.
+    if (workorder().DateSubmittedSelectedFull.isEmpty())
+        workorder().ProgressReportDate = clock().today();
     if (isOnline())
         hub().refresh()->showSync();
     else
         hub().refresh()->hiddenSync();
 
+    // Without its conditions the form would look complete while it cannot name one, so it waits for them; the
+    // refresh button fetches them again.
     load(downloads::conditions(scope()), data().zyncData, [this](const LoadedList &conditions) {
-        m_conditions = conditions.rows;
-        // The weather can be written without a condition, so the form opens all the same.
         if (!conditions.onDevice)
-            toast(tr("The list of conditions could not be fetched."));
+            return conditions.end == LoadedList::Offline ? showNoNetwork() : showLoadFailure();
+        m_conditions = conditions.rows;
         loadWeather();
     });
 }
@@ -66,8 +69,7 @@ QString AddEditWeather::dateText() const
 
 bool AddEditWeather::punctuationKeyboard() const
 {
-    // Some number keyboards have no point.
-    return !device().isAndroid() || device().productManufacturer == "samsung";
+    return session().styles.usesPunctuationKeyboard();
 }
 
 Row AddEditWeather::storedWeather(Change &change) const

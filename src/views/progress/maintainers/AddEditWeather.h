@@ -18,7 +18,7 @@ class AddEditWeather : public FormView
     Q_PROPERTY(QString temperatureHigh MEMBER m_temperatureHigh NOTIFY changed)
     Q_PROPERTY(QString temperatureLow MEMBER m_temperatureLow NOTIFY changed)
     Q_PROPERTY(QString unit READ unit CONSTANT)
-    Q_PROPERTY(bool punctuationKeyboard READ punctuationKeyboard CONSTANT)
+    Q_PROPERTY(bool punctuationKeyboard READ punctuationKeyboard NOTIFY changed)
 
 public:
     AddEditWeather(MainContainer &hub, const ViewData &data);

@@ -48,6 +48,12 @@ void EditPhoto::showPicked(const QString &name)
     emit changed();
 }
 
+void EditPhoto::showDay(const QString &text)
+{
+    m_dateText = text;
+    emit changed();
+}
+
 void EditPhoto::zoom()
 {
     if (!m_picture->source().isEmpty())

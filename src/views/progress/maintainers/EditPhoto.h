@@ -16,6 +16,8 @@ class EditPhoto : public FormView
     Q_PROPERTY(bool confidential MEMBER m_confidential NOTIFY changed)
     Q_PROPERTY(bool picksPictures READ picksPictures CONSTANT)
     Q_PROPERTY(QString pickedName MEMBER m_pickedName NOTIFY changed)
+    Q_PROPERTY(QString author READ author CONSTANT)
+    Q_PROPERTY(QString dateText MEMBER m_dateText NOTIFY changed)
 
 public:
     EditPhoto(MainContainer &hub, const ViewData &data);
@@ -23,6 +25,7 @@ public:
     void open() override;
 
     QString prompt() const { return workorder().reportPhoto["FileDescription"]; }
+    QString author() const { return workorder().AuthorSelected; }
     // Whether a further picture can be taken or picked here, to be added to the report.
     virtual bool picksPictures() const { return false; }
 
@@ -48,10 +51,13 @@ protected:
     AttachedPicture &picture() const { return *m_picture; }
     // The name of a further picture that is picked, or empty.
     void showPicked(const QString &name);
+    // The report's day under its author, as " on " and the day; empty for none.
+    void showDay(const QString &text);
 
 private:
     AttachedPicture *const m_picture;
     QString m_description;
     bool m_confidential = false;
     QString m_pickedName;
+    QString m_dateText;
 };

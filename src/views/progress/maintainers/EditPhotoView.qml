@@ -11,6 +11,13 @@ ScreenPage {
 
     view: screen
 
+    ReportHeading {
+        objectName: "lblCensusDate"
+        visible: page.screen.dateText !== ""
+        author: page.screen.author
+        dateText: page.screen.dateText
+    }
+
     FormPage {
         buttons: FormButtons { form: page.screen }
 

@@ -3,8 +3,6 @@
 #include "valueObjects/Dates.h"
 #include "views/progress/navigate/OnlineReport.h"
 
-#include <QPointer>
-
 using namespace std::chrono_literals;
 
 void ProgressReportObsNav::save(const QString &text)
@@ -22,29 +20,13 @@ void ProgressReportObsNav::save(const QString &text)
     const CallToken call = service().saveDailyReport(user.CompanyLogin, workorder().WorkorderID, user.UserID,
                                                      toWireDate(clock().today()), "", "");
     // The report, its id and the text are the hub's: they are stored even when the screen is left meanwhile.
-    QPointer<ProgressReportObsNav> self(this);
-    MainContainer &hub = this->hub();
     ServTarnwell &service = this->service();
     const QString company = user.CompanyLogin;
     const QString section = workorder().CensusWorkerObsShortDesc;
-    online::keepMadeReport(call, &hub, workorder(), [=, &hub, &service](const QString &reportId) {
-        const bool shown = self && self->isActive();
-        if (reportId.isEmpty()) {
-            if (shown)
-                self->fail();
-            return;
-        }
-        if (shown)
-            self->toast(tr("Saving..."), 3000ms);
-        service.updateObservations(company, reportId, section, text).then(&hub, [self, &hub](const Reply &reply) {
-            if (!self || !self->isActive()) {
-                if (reply.failed())
-                    hub.generalMessage(tr("The observation could not be saved."));
-                return;
-            }
-            self->written(reply);
-        });
-    });
+    online::addToMadeReport(
+        call, true, *this,
+        [=, &service](const QString &reportId) { return service.updateObservations(company, reportId, section, text); },
+        [this] { fail(); }, [this](const Reply &reply) { written(reply); }, tr("The observation could not be saved."));
 }
 
 void ProgressReportObsNav::writeInto(const QString &reportId, const QString &text)

@@ -17,6 +17,8 @@ protected:
     void save(const QString &text) override;
     Screen self() const override { return Screen::ProgressReportObsNav; }
     Screen sectionList() const override { return Screen::PrgsRptObsChildNav; }
+    // Its list asks the back office at every opening; the flag would only make today's cards download.
+    bool passesRefreshDown() const override { return false; }
 
 private:
     void writeInto(const QString &reportId, const QString &text);

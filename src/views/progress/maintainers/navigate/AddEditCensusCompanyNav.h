@@ -15,6 +15,7 @@ public:
 protected:
     Screen self() const override { return Screen::AddEditCensusCompanyNav; }
     Screen editor() const override { return Screen::AddEditCensusDetailNav; }
-    // A download asked for replaces the scopes on the device.
-    bool refreshesScopes() const override { return data().zyncData; }
+    // Each download replaces the scopes on the device, also the one made because the companies were missing.
+    bool refreshesScopes() const override { return true; }
+    QString takeDay() override;
 };

@@ -1,8 +1,7 @@
 #include "AddEditCensusDetailNav.h"
 
+#include "valueObjects/Dates.h"
 #include "views/progress/navigate/OnlineReport.h"
-
-#include <QPointer>
 
 using namespace std::chrono_literals;
 
@@ -31,36 +30,25 @@ void AddEditCensusDetailNav::write()
     }
 
     toast(tr("Saving..."), 3000ms);
-    if (const QString reportId = online::reportToAddTo(workorder()); !reportId.isEmpty())
+    const bool today = day() == toWireDate(clock().today());
+    if (const QString reportId = online::reportToAddTo(workorder(), today); !reportId.isEmpty())
         return addLine(reportId);
     // The report, its id and the line are the hub's: they are stored even when the form is left meanwhile.
-    QPointer<AddEditCensusDetailNav> self(this);
-    MainContainer &hub = this->hub();
     ServTarnwell &service = this->service();
     const GlobalLoginUser author = user;
     const Row form = formValues();
     const CallToken made =
         service.saveDailyReportNav(user.CompanyLogin, workorder().WorkorderID, user.UserID, day(), "", "");
-    online::keepMadeReport(made, &hub, workorder(), [=, &hub, &service](const QString &reportId) {
-        const bool shown = self && self->isActive();
-        if (reportId.isEmpty()) {
-            if (shown)
-                self->fail();
-            return;
-        }
-        if (shown)
-            self->toast(tr("Saving..."), 3000ms);
-        lineCall(service, author, reportId, form).then(&hub, [self, &hub](const Reply &reply) {
-            if (!self || !self->isActive()) {
-                if (reply.failed())
-                    hub.generalMessage(tr("The census line could not be saved."));
-                return;
-            }
+    online::addToMadeReport(
+        made, today, *this,
+        [=, &service](const QString &reportId) { return lineCall(service, author, reportId, form); },
+        [this] { fail(); },
+        [this](const Reply &reply) {
             if (reply.failed())
-                return self->fail();
-            self->hub().push(Screen::ProgressReport, {}, Slide::Right);
-        });
-    });
+                return fail();
+            hub().push(Screen::ProgressReport, {}, Slide::Right);
+        },
+        tr("The census line could not be saved."));
 }
 
 void AddEditCensusDetailNav::addLine(const QString &reportId)

@@ -1,27 +1,20 @@
 #include "AddEditWeatherNav.h"
 
-#include "views/progress/Report.h"
+#include "valueObjects/Dates.h"
 #include "views/progress/navigate/OnlineReport.h"
 
 #include <QPointer>
 
 using namespace std::chrono_literals;
 
-void AddEditWeatherNav::open()
-{
-    if (workorder().DailybandSelected == "edit")
-        ReportRef::select(workorder(), data().values);
-    AddEditWeather::open();
-}
-
 QString AddEditWeatherNav::heading() const
 {
-    return online::sectionReport(workorder()).isEmpty() ? tr("Add Weather") : tr("Update Weather");
+    return online::sectionReport(workorder(), isToday()).isEmpty() ? tr("Add Weather") : tr("Update Weather");
 }
 
 void AddEditWeatherNav::loadWeather()
 {
-    const QString reportId = online::sectionReport(workorder());
+    const QString reportId = online::sectionReport(workorder(), isToday());
     if (reportId.isEmpty())
         return showWeather({}, false);
     setState("loading");
@@ -47,7 +40,7 @@ void AddEditWeatherNav::write(const Row &values)
 {
     setSaving(true);
     const QString &company = user().CompanyLogin;
-    const QString reportId = online::sectionReport(workorder());
+    const QString reportId = online::sectionReport(workorder(), isToday());
     if (!reportId.isEmpty()) {
         toast(tr("Updating..."), 3000ms);
         const CallToken call =
@@ -65,13 +58,18 @@ void AddEditWeatherNav::write(const Row &values)
         company, workorder().WorkorderID, user().UserID, day(), values["WCID"], values["WeatherPrecipitation"],
         values["WeatherTemperatureHigh"], values["WeatherTemperatureLow"]);
     QPointer<AddEditWeatherNav> self(this);
-    online::keepMadeReport(call, &hub(), workorder(), [self](const QString &reportId) {
+    online::keepMadeReport(call, &hub(), workorder(), isToday(), [self](const QString &reportId) {
         if (!self || !self->isActive())
             return;
         if (reportId.isEmpty())
             return self->fail();
         self->hub().push(Screen::ProgressReport, {}, Slide::Right);
     });
+}
+
+bool AddEditWeatherNav::isToday() const
+{
+    return day() == toWireDate(clock().today());
 }
 
 void AddEditWeatherNav::fail()

@@ -13,8 +13,6 @@ class AddEditWeatherNav : public AddEditWeather
 public:
     using AddEditWeather::AddEditWeather;
 
-    void open() override;
-
 protected:
     void write(const Row &values) override;
     Screen self() const override { return Screen::AddEditWeatherNav; }
@@ -22,5 +20,7 @@ protected:
     void loadWeather() override;
 
 private:
+    // Whether the weather is that of today, where the user's own report needs no choosing.
+    bool isToday() const;
     void fail();
 };

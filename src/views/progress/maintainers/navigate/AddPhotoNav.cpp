@@ -29,25 +29,33 @@ void AddPhotoNav::write()
     const QString company = user().CompanyLogin;
     const QString workorderId = workorder().WorkorderID;
     const QString userId = user().UserID;
+    // The user's report of today on this work order, as far as it is known now.
+    const QString reportAtStart = workorder().DailyProgressID;
     const QString name = fileName();
-    const QStringList values{description(), fileSize(), extension(), isConfidential() ? "Yes" : "No"};
+    const QString text = description();
+    const QString size = fileSize();
+    const QString ending = extension();
+    const bool confidentialAtSave = isConfidential();
     QPointer<AddPhotoNav> self(this);
     MainContainer &hub = this->hub();
-    const auto failed = [self, &hub](const QString &message) {
-        if (!self)
+    const auto shown = [self] { return self && self->isActive(); };
+    const auto failed = [self, shown, &hub](const QString &message) {
+        if (!shown())
             return hub.generalMessage(tr("The photo could not be added: %1").arg(message));
         // The picture stays for another try.
         self->setSaving(false);
         self->toast(message, 3000ms);
     };
     const auto registerOn = [=, &hub](const QString &reportId, const QString &day) {
+        // The box can still be changed while the picture goes up: it counts as it is once the upload is done.
+        const bool confidential = shown() ? self->isConfidential() : confidentialAtSave;
         hub.service()
-            .saveDailyReportPhoto(company, workorderId, reportId, day, name, values[0], day, values[1], values[2],
-                                  values[3])
+            .saveDailyReportPhoto(company, workorderId, reportId, day, name, text, day, size, ending,
+                                  confidential ? "Yes" : "No")
             .then(&hub, [=](const Reply &reply) {
                 if (reply.failed())
                     return failed(tr("Error updating..."));
-                if (!self)
+                if (!shown())
                     return;
                 self->toast(tr("Uploaded!"), 1000ms);
                 self->after(1000ms, [self] { self->hub().push(Screen::AddPhotoNav, {}, Slide::Right); });
@@ -60,18 +68,18 @@ void AddPhotoNav::write()
             return failed(tr("IOERROR"));
         const QString today = toWireDate(hub.clock().today());
         GlobalWorkorderDetail &workorder = hub.workorder();
-        workorder.ProgressReportDate = hub.clock().today();
-        if (!workorder.DailyProgressID.isEmpty())
-            return registerOn(workorder.DailyProgressID, today);
-        hub.service()
-            .saveDailyReportNav(company, workorderId, userId, today, "", "")
-            .then(&hub, [=, &hub](const Reply &made) {
-                // Anything but an id would name no report, and a second try would make another.
-                if (!made.isAboveZero())
-                    return failed(tr("Error updating..."));
-                hub.workorder().DailyProgressID = made.text.trimmed();
-                registerOn(hub.workorder().DailyProgressID, today);
-            });
+        // A report made meanwhile counts only while its work order is still the open one.
+        const bool sameWorkorder = workorder.WorkorderID == workorderId;
+        if (sameWorkorder)
+            workorder.ProgressReportDate = hub.clock().today();
+        if (const QString reportId = sameWorkorder ? workorder.DailyProgressID : reportAtStart; !reportId.isEmpty())
+            return registerOn(reportId, today);
+        const CallToken made = hub.service().saveDailyReportNav(company, workorderId, userId, today, "", "");
+        online::keepMadeReport(made, &hub, workorder, true, [=](const QString &reportId) {
+            if (reportId.isEmpty())
+                return failed(tr("Error updating..."));
+            registerOn(reportId, today);
+        });
     });
 }
 

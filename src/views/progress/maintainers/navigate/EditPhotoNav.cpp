@@ -3,6 +3,7 @@
 #include "services/Links.h"
 #include "services/URLRequestWrapper.h"
 #include "store/PendingQueues.h"
+#include "valueObjects/Dates.h"
 #include "views/progress/navigate/OnlineReport.h"
 
 #include <QPointer>
@@ -15,7 +16,22 @@ void EditPhotoNav::open()
     workorder().DailybandSelected.clear();
     hub().header()->showGeneralTitle(tr("Edit Photo"));
     hub().routes().GlobalPageBack = Screen::PrgsRprtPhotosDetailNav;
+    if (workorder().DateSubmittedSelected.isEmpty()) {
+        // Without a report's day the photo is taken to be of today, where the frame then opens.
+        workorder().ProgressReportDate = clock().today();
+        showDay(tr(" on %1").arg(clock().today().toString("MM/dd/yy")));
+    } else {
+        showDay(tr(" on %1").arg(formats().shortDate(workorder().DateSubmittedSelectedFull)));
+    }
     present();
+}
+
+QString EditPhotoNav::registrationDay()
+{
+    if (!workorder().DateSubmittedSelected.isEmpty())
+        return workorder().DateSubmittedSelectedFull;
+    workorder().ProgressReportDate = clock().today();
+    return toWireDate(clock().today());
 }
 
 // A picture of the report that still waits on this device is known by its file name.
@@ -28,7 +44,8 @@ void EditPhotoNav::showPicture()
         read(kinds::photos.pictureQueue),
         {{"FileName", photo["FileName"]}, {"UserID", workorder().ReportUserIDSelected}, {"Date", photo["FileDate"]}});
     if (waiting.isEmpty())
-        return picture().showUploaded("ProgressRep", photo["FileName"]);
+        // This screen's text has no full stop, unlike the photo list's.
+        return picture().showUploaded("ProgressRep", photo["FileName"], tr("The image does not exist"));
     // A photo known to the back office only by its local id can be sent from here whether or not the device is online.
     picture().showWaiting(kinds::photos.picture(scope(), waiting["FileName"]),
                           isOnline() || photo["FileName"].startsWith("LID"));
@@ -89,7 +106,7 @@ void EditPhotoNav::send(const Picked &picked)
     QPointer<EditPhotoNav> self(this);
     MainContainer &hub = this->hub();
     const auto failed = [self, &hub](const QString &message) {
-        if (!self)
+        if (!self || !self->isActive())
             return hub.generalMessage(tr("The photo could not be added: %1").arg(message));
         self->m_uploading = false;
         self->setSaving(self->m_updating);
@@ -100,7 +117,7 @@ void EditPhotoNav::send(const Picked &picked)
     const QString company = user().CompanyLogin;
     const QString workorderId = workorder().WorkorderID;
     const QString reportId = workorder().DailyReportIDSelected;
-    const QString day = workorder().DateSubmittedSelectedFull;
+    const QString day = registrationDay();
     const QString text = description();
     const auto upload = URLRequestWrapper::forPicture(links::upload(user(), company), picked.bytes, picked.fileName);
     context().http.post(upload.request(), upload.body(), &hub, [=, &hub](const HttpReply &reply) {
@@ -112,7 +129,7 @@ void EditPhotoNav::send(const Picked &picked)
             .then(&hub, [=, &hub](const Reply &registered) {
                 if (registered.failed())
                     return failed(tr("Error updating..."));
-                if (!self)
+                if (!self || !self->isActive())
                     return;
                 self->m_picked.reset();
                 self->toast(tr("Uploaded!"), 1000ms);

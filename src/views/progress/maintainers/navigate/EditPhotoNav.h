@@ -35,6 +35,8 @@ private:
     void acquire(MediaSource::Kind source);
     void updateDescription();
     void send(const Picked &picked);
+    // The day under which a picked picture is registered: the report's, or else today.
+    QString registrationDay();
 
     std::optional<Picked> m_picked;
     bool m_updating = false;
