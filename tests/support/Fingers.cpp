@@ -129,7 +129,8 @@ QString Fingers::value(const QString &caption)
         if (item->property("caption") == caption && item->property("value").isValid())
             return item->property("value").toString();
     }
-    QTest::qFail(qPrintable("No row has the caption " + caption), __FILE__, __LINE__);
+    if (!lenient)
+        QTest::qFail(qPrintable("No row has the caption " + caption), __FILE__, __LINE__);
     return {};
 }
 
@@ -166,7 +167,7 @@ void Fingers::tap(const QString &target)
 void Fingers::tapNear(const QString &neighbour, const QString &target)
 {
     QQuickItem *item = require(neighbour) ? findNear(neighbour, target) : nullptr;
-    if (!item && !QTest::currentTestFailed())
+    if (!item && !lenient && !QTest::currentTestFailed())
         QFAIL(qPrintable(QString("There is no \"%1\" near \"%2\"").arg(target, neighbour)));
     tap(item);
 }
@@ -219,7 +220,7 @@ QQuickItem *Fingers::require(const QString &target)
     if (QTest::currentTestFailed())
         return nullptr;
     QQuickItem *item = find(target);
-    if (!item) {
+    if (!item && !lenient) {
         const QString message = QString("There is no \"%1\" on screen, only: %2").arg(target, texts().join(" | "));
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     }
@@ -231,7 +232,9 @@ void Fingers::tap(QQuickItem *item)
     if (!item)
         return;
     const QPoint point = reach(item);
-    QVERIFY2(QRect({}, window()->size()).contains(point), "The target lies outside the window");
+    const QString name = item->objectName().isEmpty() ? shownText(item) : item->objectName();
+    QVERIFY2(QRect({}, window()->size()).contains(point),
+             qPrintable(QString("\"%1\" lies outside the window, at %2, %3").arg(name).arg(point.x()).arg(point.y())));
     QTest::mouseClick(window(), Qt::LeftButton, {}, point);
     settle();
 }

@@ -10,6 +10,9 @@ class Fingers
 public:
     virtual ~Fingers() = default;
 
+    // A lenient finger passes over a target that is not there, in place of failing the test.
+    bool lenient = false;
+
     // Scrolls through lists if need be. Null when there is none.
     QQuickItem *find(const QString &target);
     // The target that is nearest to another, such as the button in the row with a given text.

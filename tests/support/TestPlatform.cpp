@@ -2,6 +2,8 @@
 
 #include "SamplePictures.h"
 
+#include <QDir>
+
 namespace {
 
 void later(QObject *receiver, const std::function<void()> &action)
@@ -18,6 +20,8 @@ Status killed()
 
 Status TestDisk::write(const QString &path, const QByteArray &bytes)
 {
+    if (!isInside(path))
+        return Status::failure("Outside the data folder");
     if (!isAlive())
         return killed();
     const Status written = LocalDisk::write(path, full ? bytes.left(bytes.size() / 2) : bytes);
@@ -26,12 +30,25 @@ Status TestDisk::write(const QString &path, const QByteArray &bytes)
 
 Status TestDisk::replace(const QString &from, const QString &to)
 {
+    if (!isInside(from) || !isInside(to))
+        return Status::failure("Outside the data folder");
     return isAlive() ? LocalDisk::replace(from, to) : killed();
 }
 
 Status TestDisk::remove(const QString &path)
 {
+    if (!isInside(path))
+        return Status::failure("Outside the data folder");
     return isAlive() ? LocalDisk::remove(path) : killed();
+}
+
+bool TestDisk::isInside(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QDir(root).absoluteFilePath(path));
+    if (root.isEmpty() || clean.startsWith(QDir::cleanPath(root) + '/'))
+        return true;
+    strays.append(path);
+    return false;
 }
 
 bool TestDisk::isAlive()
@@ -85,4 +102,5 @@ void TestLocation::report()
 TestPlatform::TestPlatform(Clock &clock, const DeviceFacts &facts)
     : platform{clock, disk, secrets, network, launcher, media, location, facts, sandbox.filePath("data")}
 {
+    disk.root = platform.storageDirectory;
 }

@@ -14,6 +14,9 @@ public:
     bool full = false;
     // Stands for a kill: after so many more operations, none has any effect. Negative for no kill.
     int operationsLeft = -1;
+    // A change to a file outside this folder is refused, and its path kept.
+    QString root;
+    QStringList strays;
 
     Status write(const QString &path, const QByteArray &bytes) override;
     Status replace(const QString &from, const QString &to) override;
@@ -21,6 +24,7 @@ public:
 
 private:
     bool isAlive();
+    bool isInside(const QString &path);
 };
 
 class TestSecrets final : public SecretStore

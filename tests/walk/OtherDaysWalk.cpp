@@ -1,7 +1,6 @@
 #include "Walk.h"
 
 #include "support/SamplePictures.h"
-#include "views/hub/MainContainer.h"
 
 void walkOtherDays(Walk &walk)
 {
@@ -47,10 +46,16 @@ void walkOtherDays(Walk &walk)
     device.tapNear("East wing from the parking lot", "btn_edit");
     walk.at("EditPhotoNav");
 
-    device.hub()->push(Screen::AddPhotoNav);
-    device.settle();
-    walk.at("AddPhotoNav");
+    // The photo editor of another day asks for the next picture once a further one is uploaded, unless the new
+    // description has come back first.
+    walk.office.misbehave("updatePhoto", Mishap::Hold);
     device.hardware.media.picture = samplePicture({1600, 1200});
+    device.tap("btnGallery");
+    device.tap("btnSave");
+    device.wait(1000ms);
+    walk.at("AddPhotoNav");
+    walk.office.release("updatePhoto");
+    device.settle();
     device.tap("btnGallery");
     device.type("txtPhotoDesc", "Level 2 corridor");
     walk.at("AddPhotoNav", "preview");

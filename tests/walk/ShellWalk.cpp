@@ -86,7 +86,8 @@ void walkWorkorders(Walk &walk)
 
     Change change(device.context().store);
     punchList_AddPending(change, device.scope(), "5101", QueuedPicture{"before", "wall.jpg"});
-    QVERIFY(change.commit());
+    // Without the work order open, there is no folder to queue in.
+    QVERIFY(change.commit() || walk.exploring);
     device.back();
     walk.at("Favorites", "pendingPictures");
     device.tap("no");

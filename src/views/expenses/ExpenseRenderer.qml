@@ -60,7 +60,17 @@ RowBase {
                 spacing: Theme.space12
 
                 StyledText { objectName: "lblDate"; text: row.date; look: Theme.caption; maximumLineCount: 1 }
-                StyledText { objectName: "lblAmount"; text: row.amount; look: Theme.captionStrong; maximumLineCount: 1 }
+                // Shrinks, and is cut, rather than push the row beyond the screen. Whole widths, or the layout cuts
+                // an amount that fits.
+                StyledText {
+                    objectName: "lblAmount"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    text: row.amount
+                    look: Theme.captionStrong
+                    maximumLineCount: 1
+                }
                 Icon {
                     objectName: "icoReceipt"
                     visible: row.hasReceipt
