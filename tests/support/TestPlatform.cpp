@@ -2,6 +2,8 @@
 
 #include "SamplePictures.h"
 
+#include <csignal>
+
 namespace {
 
 void later(QObject *receiver, const std::function<void()> &action)
@@ -36,6 +38,8 @@ Status TestDisk::remove(const QString &path)
 
 bool TestDisk::isAlive()
 {
+    if (operationsLeft == 0 && killsProcess)
+        std::raise(SIGKILL);
     if (operationsLeft == 0)
         return false;
     if (operationsLeft > 0)
@@ -82,7 +86,9 @@ void TestLocation::report()
     }
 }
 
-TestPlatform::TestPlatform(Clock &clock, const DeviceFacts &facts)
-    : platform{clock, disk, secrets, network, launcher, media, location, facts, sandbox.filePath("data")}
+TestPlatform::TestPlatform(Clock &clock, const DeviceFacts &facts, const QString &dataFolder)
+    : platform{clock,    disk,     secrets,
+               network,  launcher, media,
+               location, facts,    dataFolder.isEmpty() ? sandbox.filePath("data") : dataFolder}
 {
 }
