@@ -287,7 +287,7 @@ private:
                 const Scope scope = dana.forWorkorder(workorder);
                 const Rows data = device.rows(records->data.in(scope));
                 for (const Row &entry : device.rows(records->queue.in(scope))) {
-                    if (entry["EventType"] != "added")
+                    if (entry["EventType"] != "added" || !isLocalId(entry[records->entryId]))
                         continue;
                     const Row record = findRow(data, records->rowKey(entry));
                     const QString marker = markerOf(record[kind->markerField]);

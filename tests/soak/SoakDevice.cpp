@@ -94,7 +94,7 @@ public:
     {
     }
 
-    // Why the life ended early, for the soak's log; empty when it went to its end.
+    // The exit status when no check failed: 0, or 3 when the queues would not drain, 4 when signing in failed.
     int outcome = 0;
 
 private slots:
