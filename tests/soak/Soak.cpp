@@ -256,7 +256,10 @@ private:
                 qFatal("%s cannot be started", qPrintable(m_device));
         });
         // A life that does not end by itself is ended.
-        QTimer::singleShot(5min, &child, [&child] { child.kill(); });
+        QTimer::singleShot(5min, &child, [&child, round] {
+            say(QString("round %1 has not ended in five minutes").arg(round));
+            child.kill();
+        });
         child.start(m_device, arguments);
         loop.exec();
         return child.exitCode();

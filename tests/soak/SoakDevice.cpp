@@ -129,7 +129,7 @@ private:
     {
         const QString marker = QString("soak-%1-%2").arg(m_plan.round).arg(step);
         const QString &workorder = workorders[pick(int(workorders.size()))];
-        switch (pick(12)) {
+        switch (pick(13)) {
         case 0:
         case 1:
             return addPunchItem(marker, workorder);
@@ -149,6 +149,8 @@ private:
             return addPhoto(marker, workorder);
         case 9:
             return useContact();
+        case 10:
+            return editCensusLine();
         default:
             // Time passes: the application notices whether the back office can be reached, and sends.
             m_clock.advance(31s);
@@ -281,7 +283,38 @@ private:
         save({"try", "census", marker, workorder, {{"WorkersActivity", marker}, {"NumWorkers", workers}}}, "btnSave");
     }
 
-    // A section holds one text of the day, so writing it again changes it.
+    void editCensusLine()
+    {
+        const std::optional<LedgerLine> known = anySaved("census");
+        if (!known || !openModule(known->workorder, "imgProgress") || !sees("grpCensus2"))
+            return;
+        tap("grpCensus2");
+        // A line shows its task and activity together.
+        const QStringList shown = texts();
+        const auto line = std::ranges::find_if(
+            shown, [&](const QString &text) { return text == known->marker || text.endsWith(" · " + known->marker); });
+        if (line == shown.end())
+            return;
+        tap(*line);
+        m_clock.advance(500ms);
+        settle();
+        if (!sees("EditCensus"))
+            return;
+        tap("EditCensus");
+        if (!sees("txtWorkers"))
+            return;
+        const QString workers = numberText(1 + pick(9));
+        typeInto("txtWorkers", workers);
+        save({"try",
+              "census",
+              known->marker,
+              known->workorder,
+              {{"WorkersActivity", known->marker}, {"NumWorkers", workers}}},
+             "btnSave");
+    }
+
+    // A section holds one text of the day. A section without one opens its text at once; one that has it shows it,
+    // to be changed there.
     void writeObservation(const QString &marker, const QString &workorder)
     {
         if (!openModule(workorder, "imgProgress") || !sees("grpObservation"))
@@ -290,11 +323,26 @@ private:
         if (!sees("Work Performed"))
             return;
         tap("Work Performed");
+        const bool written = screen() == "PrgsRprtObsDetail";
+        if (written) {
+            m_clock.advance(500ms);
+            settle();
+            if (!sees("EditObs"))
+                return;
+            tap("EditObs");
+        }
         if (!sees("txtObservation"))
             return;
         const QString text = "Work performed, " + marker;
         type("txtObservation", text);
-        save({"try", "observation", "observation-" + workorder, workorder, {{"ContentDesc", text}}}, "save");
+        const LedgerLine line{"try", "observation", "observation-" + workorder, workorder, {{"ContentDesc", text}}};
+        if (!written)
+            return save(line, "save");
+        // The text is changed in place, and the screen stays.
+        note(line);
+        takeToasts();
+        tap("save");
+        confirm(line, m_toasts.contains("Updated"));
     }
 
     void addPhoto(const QString &marker, const QString &workorder)
