@@ -175,12 +175,17 @@ void BackOffice::accept()
 
 void BackOffice::receive(Connection *connection, const HttpRequest &request)
 {
+    const qsizetype logged = m_calls.size();
     Exchange exchange = route(request);
     exchange.connection = connection;
+    if (m_calls.size() > logged)
+        exchange.call = logged;
     m_requests[exchange.operation].append(request.target);
     qCDebug(lcBackOffice) << "Received" << exchange.operation;
 
     const std::optional<Mishap> mishap = nextMishap(exchange.operation);
+    if (exchange.call >= 0)
+        m_calls[exchange.call].mishap = mishap;
     const std::chrono::milliseconds delay = m_delays.value(exchange.operation, m_delays.value({}));
     if (delay.count() == 0)
         return serve(exchange, mishap);
@@ -245,8 +250,12 @@ void BackOffice::serve(const Exchange &exchange, std::optional<Mishap> mishap)
         if (exchange.connection)
             exchange.connection->respond(response);
     };
-    if (!mishap)
-        return respond(exchange.take());
+    if (!mishap) {
+        const HttpResponse reply = exchange.take();
+        if (!exchange.connection)
+            noteLostReply(exchange);
+        return respond(reply);
+    }
 
     switch (*mishap) {
     case Mishap::Hold:
@@ -259,11 +268,19 @@ void BackOffice::serve(const Exchange &exchange, std::optional<Mishap> mishap)
         return respond(HttpResponse::error(500));
     case Mishap::DropAfter:
         exchange.take();
+        noteLostReply(exchange);
         [[fallthrough]];
     case Mishap::DropBefore:
         if (exchange.connection)
             exchange.connection->drop();
     }
+}
+
+void BackOffice::noteLostReply(const Exchange &exchange)
+{
+    // The log may have been forgotten since.
+    if (exchange.call >= 0 && exchange.call < m_calls.size())
+        m_calls[exchange.call].replyLost = true;
 }
 
 HttpResponse BackOffice::takeCall(const Service &service, const Envelope &envelope)

@@ -21,12 +21,6 @@ struct HttpRequest;
 struct HttpResponse;
 struct Service;
 
-struct Call
-{
-    QString operation;
-    QStringList arguments; // a list stands in its place, joined by ","
-};
-
 // Only Hold and DropAfter let the call take effect.
 enum class Mishap {
     Hold, // until release()
@@ -35,6 +29,14 @@ enum class Mishap {
     Http500,
     DropBefore,
     DropAfter,
+};
+
+struct Call
+{
+    QString operation;
+    QStringList arguments; // a list stands in its place, joined by ","
+    std::optional<Mishap> mishap;
+    bool replyLost = false; // taken, but its reply never left: it met DropAfter, or its caller had gone by then
 };
 
 // Stands in for the back office, on loopback and in the caller's event loop.
@@ -99,6 +101,7 @@ private:
         std::function<HttpResponse()> take;
         std::function<HttpResponse()> zero; // the reply "0"; a plain text unless set
         QPointer<Connection> connection;
+        qsizetype call = -1; // in the log of calls
     };
 
     struct PlannedMishap
@@ -113,6 +116,7 @@ private:
     Exchange routeCall(const Service &service, const HttpRequest &request);
     std::optional<Mishap> nextMishap(const QString &operation);
     void serve(const Exchange &exchange, std::optional<Mishap> mishap);
+    void noteLostReply(const Exchange &exchange);
     HttpResponse takeCall(const Service &service, const Envelope &envelope);
     HttpResponse takeUpload(const HttpRequest &request);
     QList<Connection *> connections() const;

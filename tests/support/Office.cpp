@@ -38,6 +38,11 @@ QStringList Office::lastCall(const QString &operation) const
 
 void Office::settle(Context &context)
 {
+    ::settle(context, clock, [this] { return waitingCallers(); });
+}
+
+void settle(Context &context, TestClock &clock, const std::function<int()> &heldCalls)
+{
     // An event may post the next, so rest counts only after a few rounds of it.
     constexpr int roundsOfRest = 6;
     const QDeadlineTimer patience(60s);
@@ -48,7 +53,7 @@ void Office::settle(Context &context)
         for (int rested = 0; rested < roundsOfRest;) {
             if (patience.hasExpired())
                 QFAIL("The application does not come to rest");
-            const bool busy = context.http.outstanding() > waitingCallers() || !context.sync.saver.isIdle();
+            const bool busy = context.http.outstanding() > heldCalls() || !context.sync.saver.isIdle();
             QCoreApplication::processEvents(busy ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             rested = busy ? 0 : rested + 1;

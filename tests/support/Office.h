@@ -32,3 +32,8 @@ public:
     // scaled, and the short timers of touch feedback have run. Toasts stay.
     void settle(Context &context);
 };
+
+// The same for an application whose back office is elsewhere; `heldCalls` counts its calls that are not answered
+// until somebody releases them.
+void settle(
+    Context &context, TestClock &clock, const std::function<int()> &heldCalls = [] { return 0; });

@@ -3,6 +3,7 @@
 #include "SamplePictures.h"
 
 #include <QDir>
+#include <csignal>
 
 namespace {
 
@@ -53,6 +54,8 @@ bool TestDisk::isInside(const QString &path)
 
 bool TestDisk::isAlive()
 {
+    if (operationsLeft == 0 && killsProcess)
+        std::raise(SIGKILL);
     if (operationsLeft == 0)
         return false;
     if (operationsLeft > 0)
@@ -99,8 +102,10 @@ void TestLocation::report()
     }
 }
 
-TestPlatform::TestPlatform(Clock &clock, const DeviceFacts &facts)
-    : platform{clock, disk, secrets, network, launcher, media, location, facts, sandbox.filePath("data")}
+TestPlatform::TestPlatform(Clock &clock, const DeviceFacts &facts, const QString &dataFolder)
+    : platform{clock,    disk,     secrets,
+               network,  launcher, media,
+               location, facts,    dataFolder.isEmpty() ? sandbox.filePath("data") : dataFolder}
 {
     disk.root = platform.storageDirectory;
 }

@@ -17,6 +17,8 @@ public:
     // A change to a file outside this folder is refused, and its path kept.
     QString root;
     QStringList strays;
+    // Makes that kill a real one: the process ends with SIGKILL at that operation, before it has any effect.
+    bool killsProcess = false;
 
     Status write(const QString &path, const QByteArray &bytes) override;
     Status replace(const QString &from, const QString &to) override;
@@ -83,9 +85,11 @@ private:
 // A device's facilities and its data folder. They outlast any number of restarts of the application.
 struct TestPlatform
 {
-    explicit TestPlatform(Clock &clock, const DeviceFacts &facts = DeviceFacts::androidPhone());
+    // Without a folder, the data folder is "data" in the sandbox, so that a test can see what is written beside it.
+    explicit TestPlatform(Clock &clock, const DeviceFacts &facts = DeviceFacts::androidPhone(),
+                          const QString &dataFolder = {});
 
-    QTemporaryDir sandbox; // The data folder is "data" in it, so that a test can see what is written beside it.
+    QTemporaryDir sandbox;
     TestDisk disk;
     TestSecrets secrets;
     NetworkWatcher network;
