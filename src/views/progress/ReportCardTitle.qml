@@ -14,9 +14,11 @@ ColumnLayout {
     Layout.margins: Theme.space16
     spacing: Theme.space4
 
+    // Neither text asks for its own width: a long name wraps in the card rather than widening it.
     StruckText {
         objectName: "lblReportTitle"
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         text: heading.title
         look: Theme.bodyStrong
         struck: heading.struck
@@ -24,6 +26,7 @@ ColumnLayout {
     }
     StyledText {
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         text: heading.scope
         look: Theme.caption
     }
