@@ -1,10 +1,14 @@
 #include "DynamicSplashScreen.h"
 
+#include <QtConcurrentRun>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-QUrl DynamicSplashScreen::pictureFor(QSize screen)
+namespace DynamicSplashScreen {
+
+QUrl pictureFor(QSize screen)
 {
     constexpr auto sizes =
         std::to_array<QSize>({{768, 1024}, {1024, 768}, {480, 810}, {720, 1280}, {810, 480}, {1280, 720}});
@@ -12,3 +16,27 @@ QUrl DynamicSplashScreen::pictureFor(QSize screen)
     const QSize best = std::ranges::min(sizes, {}, [&](QSize size) { return std::abs(shape(size) - shape(screen)); });
     return QUrl(QString("qrc:/assets/splash%1x%2.png").arg(best.width()).arg(best.height()));
 }
+
+Picture::Picture(QSize screen)
+    : QQuickImageProvider(QQuickImageProvider::Image)
+    , m_name(pictureFor(screen).fileName())
+    , m_reading(QtConcurrent::run([file = ":/assets/" + m_name] { return QImage(file); }))
+{
+}
+
+QUrl Picture::url() const
+{
+    return QUrl("image://splash/" + m_name);
+}
+
+QImage Picture::requestImage(const QString &id, QSize *size, const QSize &)
+{
+    QImage picture;
+    if (id == m_name && m_reading.isValid())
+        picture = std::exchange(m_reading, {}).result();
+    if (size)
+        *size = picture.size();
+    return picture;
+}
+
+} // namespace DynamicSplashScreen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFuture>
+#include <QQuickImageProvider>
 #include <QSize>
 #include <QUrl>
 
@@ -7,5 +9,23 @@ namespace DynamicSplashScreen {
 
 // The splash picture that has to be stretched least to fill the screen.
 QUrl pictureFor(QSize screen);
+
+// Serves the picture for the screen under image://splash/. It is read on a worker thread from the moment that this is
+// made, while the window is being built, so that the first frame does not wait for it.
+class Picture final : public QQuickImageProvider
+{
+public:
+    explicit Picture(QSize screen);
+
+    // Where the window finds it, once the provider is added to the engine.
+    QUrl url() const;
+
+    // Hands the picture over, once: the window shows it only until the first screen is there.
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+private:
+    QString m_name;
+    QFuture<QImage> m_reading;
+};
 
 } // namespace DynamicSplashScreen

@@ -136,12 +136,27 @@ ViewNavigator::Page createHubPage(Screen screen, const ViewData &data, MainConta
 
 ViewNavigator::Page createRootPage(Screen screen, Context &context, ViewNavigator &navigator)
 {
+    const auto view = [&]() -> std::unique_ptr<View> {
+        switch (screen) {
+        case Screen::MainContainer:
+            return std::make_unique<MainContainer>(context, navigator, createHubPage);
+        case Screen::ForgetPassword:
+            return std::make_unique<ForgetPassword>(context, navigator);
+        default:
+            return std::make_unique<Login>(context, navigator);
+        }
+    };
+    return {view(), rootViewFile(screen)};
+}
+
+QUrl rootViewFile(Screen screen)
+{
     switch (screen) {
     case Screen::MainContainer:
-        return {std::make_unique<MainContainer>(context, navigator, createHubPage), viewFile("Hub/MainContainerView")};
+        return viewFile("Hub/MainContainerView");
     case Screen::ForgetPassword:
-        return {std::make_unique<ForgetPassword>(context, navigator), viewFile("SignIn/ForgetPasswordView")};
+        return viewFile("SignIn/ForgetPasswordView");
     default:
-        return {std::make_unique<Login>(context, navigator), viewFile("SignIn/LoginView")};
+        return viewFile("SignIn/LoginView");
     }
 }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 Q_LOGGING_CATEGORY(lcStartup, "tarnwell.startup", QtInfoMsg)
@@ -14,21 +15,31 @@ Q_LOGGING_CATEGORY(lcStartup, "tarnwell.startup", QtInfoMsg)
 TarnwellSoftware::TarnwellSoftware(Platform &platform, const Addresses &addresses)
     : m_context(platform, addresses)
     , m_navigator([this](Screen screen, const ViewData &) { return createRootPage(screen, m_context, m_navigator); })
-    , m_splash(DynamicSplashScreen::pictureFor(initialSize()))
 {
+    auto *splash = new DynamicSplashScreen::Picture(initialSize());
+    m_splash = splash->url();
+    m_engine.addImageProvider("splash", splash);
+
     const QInputMethod *keyboard = QGuiApplication::inputMethod();
     connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, &TarnwellSoftware::keyboardChanged);
     connect(keyboard, &QInputMethod::visibleChanged, this, &TarnwellSoftware::keyboardChanged);
 
     m_context.pictures.serve(m_engine);
     m_engine.addImportPath("qrc:/qt/qml");
-    m_engine.setInitialProperties({{"application", QVariant::fromValue(this)}});
-    m_engine.load(QUrl("qrc:/qt/qml/Tarnwell/App/Main.qml"));
+    m_firstScreen = m_context.keys.restoreSession() ? Screen::MainContainer : Screen::Login;
 
-    if (const QQuickWindow *shown = window()) {
-        connect(shown, &QQuickWindow::frameSwapped, this, &TarnwellSoftware::showFirstView,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QQmlComponent main(&m_engine, QUrl("qrc:/qt/qml/Tarnwell/App/Main.qml"));
+    // The engine's loading thread compiles the first screen while this one builds the window and shows the splash.
+    m_firstView = std::make_unique<QQmlComponent>(&m_engine, rootViewFile(m_firstScreen), QQmlComponent::Asynchronous);
+    QObject *root = main.createWithInitialProperties({{"application", QVariant::fromValue(this)}});
+    m_window = qobject_cast<QQuickWindow *>(root);
+    if (!m_window) {
+        delete root;
+        qCritical().noquote() << main.errorString();
+        return;
     }
+    connect(m_window, &QQuickWindow::frameSwapped, this, &TarnwellSoftware::showFirstView,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 TarnwellSoftware::~TarnwellSoftware()
@@ -43,7 +54,7 @@ TarnwellSoftware::~TarnwellSoftware()
 
 QQuickWindow *TarnwellSoftware::window() const
 {
-    return qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
+    return m_window;
 }
 
 int TarnwellSoftware::density() const
@@ -74,6 +85,7 @@ void TarnwellSoftware::showFirstView()
     connect(
         &m_navigator, &ViewNavigator::shown, this,
         [this] {
+            m_firstView.reset();
             m_splash.clear();
             emit splashChanged();
             connect(
@@ -81,5 +93,5 @@ void TarnwellSoftware::showFirstView()
                 Qt::SingleShotConnection);
         },
         Qt::SingleShotConnection);
-    m_navigator.pushView(m_context.keys.restoreSession() ? Screen::MainContainer : Screen::Login, {}, Slide::None);
+    m_navigator.pushView(m_firstScreen, {}, Slide::None);
 }

@@ -4,8 +4,11 @@
 #include "navigation/ViewNavigator.h"
 #include "platform/QtMediaSource.h"
 
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 
+#include <memory>
+
+class QQmlComponent;
 class QQuickWindow;
 
 struct QtMediaSourceForQml
@@ -61,5 +64,8 @@ private:
     Context m_context;
     ViewNavigator m_navigator;
     QUrl m_splash;
-    QQmlApplicationEngine m_engine; // Last: the views go before the screens that they show.
+    Screen m_firstScreen = Screen::Login;
+    QQmlEngine m_engine; // Late: the views go before the screens that they show.
+    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<QQmlComponent> m_firstView; // Until the first screen is shown.
 };

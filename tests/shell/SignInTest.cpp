@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 #include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScopeGuard>
 
 namespace {
@@ -53,6 +55,30 @@ private slots:
         QCOMPARE(device.text("txtUsername"), typed[0]);
         device.wait(3s);
         QVERIFY(!device.sees(toast));
+    }
+
+    void theSplashIsDrawnUntilTheFirstScreenIs()
+    {
+        Office office;
+        TestPlatform hardware{office.clock};
+        TarnwellSoftware application(hardware.platform, office.addresses());
+        QQuickWindow *window = application.window();
+        QVERIFY(window);
+        const auto *splash = window->findChild<QQuickItem *>("splash");
+        QVERIFY(splash);
+
+        // What each frame showed: the splash at its size, or nothing over the screen.
+        QStringList frames;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            const View *view = application.navigator()->activeView();
+            frames.append(QString("%1x%2 %3")
+                              .arg(splash->implicitWidth())
+                              .arg(splash->implicitHeight())
+                              .arg(view ? view->metaObject()->className() : "-"));
+        });
+        QVERIFY(QTest::qWaitFor([&] { return frames.size() >= 2 && frames.last().endsWith("Login"); }));
+        QCOMPARE(frames.first(), "480x810 -");
+        QCOMPARE(frames.last(), "0x0 Login");
     }
 
     void anUnusableAnswerSignsNobodyIn()
