@@ -31,9 +31,7 @@ QUrl Picture::url() const
 
 QImage Picture::requestImage(const QString &id, QSize *size, const QSize &)
 {
-    QImage picture;
-    if (id == m_name && m_reading.isValid())
-        picture = std::exchange(m_reading, {}).result();
+    const QImage picture = id == m_name ? m_reading.result() : QImage();
     if (size)
         *size = picture.size();
     return picture;

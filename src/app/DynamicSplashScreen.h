@@ -10,8 +10,8 @@ namespace DynamicSplashScreen {
 // The splash picture that has to be stretched least to fill the screen.
 QUrl pictureFor(QSize screen);
 
-// Serves the picture for the screen under image://splash/. It is read on a worker thread from the moment that this is
-// made, while the window is being built, so that the first frame does not wait for it.
+// Serves the picture for the screen under image://splash/ until it is removed from the engine. It is read on a worker
+// thread from the moment that this is made, while the window is being built, so that the first frame does not wait.
 class Picture final : public QQuickImageProvider
 {
 public:
@@ -20,7 +20,6 @@ public:
     // Where the window finds it, once the provider is added to the engine.
     QUrl url() const;
 
-    // Hands the picture over, once: the window shows it only until the first screen is there.
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:

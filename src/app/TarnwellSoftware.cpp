@@ -88,6 +88,7 @@ void TarnwellSoftware::showFirstView()
             m_firstView.reset();
             m_splash.clear();
             emit splashChanged();
+            m_engine.removeImageProvider("splash");
             connect(
                 window(), &QQuickWindow::frameSwapped, this, [] { qCDebug(lcStartup) << "The first screen is shown"; },
                 Qt::SingleShotConnection);
