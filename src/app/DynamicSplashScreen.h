@@ -11,7 +11,7 @@ namespace DynamicSplashScreen {
 QUrl pictureFor(QSize screen);
 
 // Serves the picture for the screen under image://splash/ until it is removed from the engine. It is read on a worker
-// thread from the moment that this is made, while the window is being built, so that the first frame does not wait.
+// thread from the moment that this is made, while the window's QML is compiled, so that the window seldom waits for it.
 class Picture final : public QQuickImageProvider
 {
 public:

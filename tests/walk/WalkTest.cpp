@@ -1,6 +1,8 @@
 #include "Walk.h"
 #include "Hostile.h"
 
+#include <algorithm>
+
 using Route = void (*)(Walk &);
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(DeviceFacts)
@@ -37,6 +39,14 @@ const std::pair<const char *, DeviceFacts> devices[] = {
 
 // The shapes on which every screen must be reached; the narrow phone only shows that nothing breaks at that width.
 const QStringList wholeShapes{"phone", "tablet", "phone-turned", "tablet-turned"};
+
+DeviceFacts factsOf(const char *shape)
+{
+    const auto *device =
+        std::ranges::find_if(devices, [&](const auto &entry) { return qstrcmp(entry.first, shape) == 0; });
+    Q_ASSERT(device != std::end(devices));
+    return device->second;
+}
 
 QByteArray onlyArea()
 {
@@ -117,13 +127,17 @@ private slots:
         for (const auto &[area, route] : areas) {
             if (!only.isEmpty() && only != area)
                 continue;
-            // The tablet sees other values than the phone.
-            QTest::addRow("%s phone", area)
-                << route << "phone" << DeviceFacts::androidPhone() << hostile::Ids::Kept << 0;
-            QTest::addRow("%s tablet", area)
-                << route << "tablet" << DeviceFacts::androidTablet() << hostile::Ids::Kept << 1;
-            QTest::addRow("%s phone, hostile ids", area)
-                << route << "phone" << DeviceFacts::androidPhone() << hostile::Ids::Hostile << 2;
+            // Each shape sees other values than the others.
+            const auto row = [&](const char *shape, hostile::Ids ids, int round) {
+                const char *suffix = ids == hostile::Ids::Hostile ? ", hostile ids" : "";
+                QTest::addRow("%s %s%s", area, shape, suffix)
+                    << route << QString(shape) << factsOf(shape) << ids << round;
+            };
+            row("phone", hostile::Ids::Kept, 0);
+            row("tablet", hostile::Ids::Kept, 1);
+            row("phone", hostile::Ids::Hostile, 2);
+            row("phone-turned", hostile::Ids::Kept, 3);
+            row("tablet-turned", hostile::Ids::Kept, 4);
         }
     }
 
@@ -151,9 +165,9 @@ private slots:
 
     void hostileRepliesReachEveryScreen()
     {
-        if (!onlyArea().isEmpty() || std::ssize(m_walkedByHostile) < std::ssize(areas) * 2)
+        if (!onlyArea().isEmpty() || std::ssize(m_walkedByHostile) < std::ssize(areas) * std::ssize(wholeShapes))
             QSKIP("Only some of the walks have run");
-        const QString missing = unreached(m_reachedByHostile, {"phone", "tablet"});
+        const QString missing = unreached(m_reachedByHostile, wholeShapes);
         QVERIFY2(missing.isEmpty(), qPrintable("No walk reaches these screens. " + missing));
     }
 
