@@ -124,14 +124,14 @@ private slots:
         QTest::addColumn<int>("round");
 
         const QByteArray only = onlyArea();
-        for (const auto &[area, route] : areas) {
-            if (!only.isEmpty() && only != area)
+        for (const auto &entry : areas) {
+            if (!only.isEmpty() && only != entry.first)
                 continue;
             // Each shape sees other values than the others.
-            const auto row = [&](const char *shape, hostile::Ids ids, int round) {
+            const auto row = [&entry](const char *shape, hostile::Ids ids, int round) {
                 const char *suffix = ids == hostile::Ids::Hostile ? ", hostile ids" : "";
-                QTest::addRow("%s %s%s", area, shape, suffix)
-                    << route << QString(shape) << factsOf(shape) << ids << round;
+                QTest::addRow("%s %s%s", entry.first, shape, suffix)
+                    << entry.second << QString(shape) << factsOf(shape) << ids << round;
             };
             row("phone", hostile::Ids::Kept, 0);
             row("tablet", hostile::Ids::Kept, 1);
