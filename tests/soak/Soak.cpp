@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -389,11 +390,16 @@ private:
         const bool hadPicture = std::ranges::any_of(
             history, [](const LedgerLine &entry) { return entry.verb == "saved" && entry.values.contains("picture"); });
         const Kind *kind = kindNamed(line.kind);
-        if (hadPicture && kind && !std::ranges::any_of(copies, [&](const demo::Record &row) {
-                return m_office.company().attachments.contains(kind->pictureFolder + '/' + row[kind->pictureField]);
-            })) {
+        // A picture that arrived cut short or garbled is as lost as one that did not arrive. The device sends JPEG,
+        // whose reader would fill a picture cut short with grey rather than refuse it.
+        const auto wholePictureOf = [&](const demo::Record &row) {
+            const QByteArray bytes =
+                m_office.company().attachments.value(kind->pictureFolder + '/' + row[kind->pictureField]);
+            return bytes.startsWith("\xFF\xD8") && bytes.endsWith("\xFF\xD9") && !QImage::fromData(bytes).isNull();
+        };
+        if (hadPicture && kind && !std::ranges::any_of(copies, wholePictureOf)) {
             ++m_tally.lost;
-            say(QString("lost: the picture of %1 %2").arg(line.kind, line.marker));
+            say(QString("lost: the picture of %1 %2, or it cannot be read").arg(line.kind, line.marker));
         }
 
         const int extra = int(copies.size()) - 1;
