@@ -142,6 +142,7 @@ public:
         if (!m_office.listen())
             qFatal("The back office cannot listen: %s", qPrintable(m_office.errorString()));
         QDir().mkpath(m_folder + "/logs");
+        QDir().mkpath(m_folder + "/tmp");
     }
 
     Tally run(int rounds)
@@ -246,6 +247,8 @@ private:
         environment.insert("QT_QUICK_BACKEND", "software");
         environment.insert("QT_MEDIA_BACKEND", "ffmpeg");
         environment.insert("LC_ALL", "C.UTF-8");
+        // A killed life cannot remove its temporary folders; in the soak's own folder they go with it.
+        environment.insert("TMPDIR", m_folder + "/tmp");
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.setStandardOutputFile(QString("%1/logs/round-%2.txt").arg(m_folder).arg(round));
