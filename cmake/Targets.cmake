@@ -72,12 +72,15 @@ function(tarnwell_program target)
     _tarnwell_common(${target} ${arg_DEPENDS})
 endfunction()
 
+# What every test runs with: no screen, and no cache of compiled QML left in the user's home.
+set(TARNWELL_TEST_ENVIRONMENT
+    QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_MEDIA_BACKEND=ffmpeg LC_ALL=C.UTF-8 QML_DISABLE_DISK_CACHE=1)
+
 # tarnwell_test(<name> LABEL <area> [SOURCES <file>...] [DEPENDS <target>...])
 # Builds <name>.cpp as a Qt Test program that runs without a screen.
 function(tarnwell_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;DEPENDS")
     tarnwell_program(${name} SOURCES ${name}.cpp ${arg_SOURCES} DEPENDS Qt6::Test ${arg_DEPENDS})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS ${arg_LABEL} TIMEOUT 900
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_MEDIA_BACKEND=ffmpeg;LC_ALL=C.UTF-8")
+    set_tests_properties(${name} PROPERTIES LABELS ${arg_LABEL} TIMEOUT 900 ENVIRONMENT "${TARNWELL_TEST_ENVIRONMENT}")
 endfunction()
