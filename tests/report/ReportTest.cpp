@@ -323,6 +323,36 @@ private slots:
         QVERIFY(!isLocalId(findRow(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}})["UniqueID"]));
     }
 
+    // The editor of a photo whose picture waits on the device points to the upload button, which it offers online,
+    // also while the photo's record has not reached the back office yet.
+    void aWaitingPhotoPointsToTheUploadButton()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpphoto");
+        device.hardware.media.picture = samplePicture({800, 600});
+        device.tap("btnGallery");
+        device.type("txtPhotoDesc", "Footings");
+        device.tap("btnSave");
+        const QString waiting = "This image has not been uploaded. please press ''Upload Pending Image''";
+
+        device.tap("grpPhotos2");
+        device.tap("btn_edit");
+        QCOMPARE(device.screen(), "EditPhoto");
+        QVERIFY(device.sees(waiting));
+        QVERIFY(!device.sees("btnUploadPending"));
+        device.tap("btnCancel");
+
+        office.misbehave("saveProgressImg", Mishap::Hold);
+        device.goOnline();
+        device.tap("btn_edit");
+        QVERIFY(isLocalId(device.rows(files::censusPhotos).last()["UploadID"]));
+        QVERIFY(device.sees(waiting));
+        QVERIFY(device.sees("btnUploadPending"));
+    }
+
     // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.
     void anObservationWithoutItsRowIsNotClaimed()
     {
