@@ -40,11 +40,14 @@ void enterCensus(Device &device, const QString &company, const QString &workers,
     device.tap("btncontinue");
     device.tap("grpMileston");
     device.tap("Site work");
+    QCOMPARE(device.value("Task"), "Updated");
     if (!scope.isEmpty()) {
         device.tap("grpScope");
         device.tap(scope);
         device.tap("grpRating");
         device.tap("4 - Very Good");
+        QCOMPARE(device.value("Scope"), "Updated");
+        QCOMPARE(device.value("Vendor Rating"), "Updated");
     }
     device.tap("btnSave");
 }
@@ -108,6 +111,9 @@ private slots:
         device.tap("Summit Electric");
         device.wait(500ms);
         device.tap("EditCensus");
+        // The stored rating is told only once another is picked.
+        QCOMPARE(device.value("Vendor Rating"), "Select one...");
+        QCOMPARE(device.value("Scope"), "Updated");
         typeInto(device, "txtHours", "9.5");
         device.tap("grpMileston");
         device.tap("Electrical rough-in");
