@@ -33,6 +33,39 @@ bool keepAll(const Row &)
     return true;
 }
 
+// A report's census: the lines of other reports where they stood, then the downloaded lines, then those that wait to
+// be sent, in the order in which they were queued.
+Rows inReportOrder(const Rows &merged, const Rows &stored, const Rows &waiting, const DownloadMerge::RowTest &ofOther)
+{
+    QList<bool> placed(merged.size(), false);
+    Rows ordered;
+    const auto place = [&](qsizetype index) {
+        placed[index] = true;
+        ordered.append(merged[index]);
+    };
+    const auto placeFirst = [&](const Row &row) {
+        for (qsizetype index = 0; index < merged.size(); ++index) {
+            if (!placed[index] && merged[index] == row)
+                return place(index);
+        }
+    };
+    for (const Row &row : stored) {
+        if (ofOther(row))
+            placeFirst(row);
+    }
+    for (qsizetype index = 0; index < merged.size(); ++index) {
+        if (!placed[index] && !waiting.contains(merged[index]))
+            place(index);
+    }
+    for (const Row &row : waiting)
+        placeFirst(row);
+    for (qsizetype index = 0; index < merged.size(); ++index) {
+        if (!placed[index])
+            place(index);
+    }
+    return ordered;
+}
+
 // A text that is no number counts as not zero.
 bool isZero(const QString &number)
 {
@@ -207,9 +240,18 @@ Download censusByAuthor(const Scope &scope, const QString &authorId, const QStri
     const auto ofOtherReport = [day, userId](const Row &line) {
         return line["CensusDate"] != day || line["UserID"] != userId;
     };
-    return of<&ServTarnwell::getCensusByAuthor>(files::census.in(scope), scope.companyLogin, authorId, day,
-                                                scope.workorderId)
-        .merging(kinds::census, scope, ofOtherReport);
+    const StorePath file = files::census.in(scope);
+    Download download =
+        of<&ServTarnwell::getCensusByAuthor>(file, scope.companyLogin, authorId, day, scope.workorderId);
+    download.prepare = [scope, file, ofOtherReport](LocalXMLOperations &store) -> Download::Writer {
+        return [=, merge = DownloadMerge(store, kinds::census, scope)](Change &change, const Rows &reply) {
+            const Rows stored = change.rows(file);
+            const Rows merged = merge.merged(change, reply, ofOtherReport);
+            change.write(file, inReportOrder(merged, stored, DownloadMerge::waitingRows(change, kinds::census, scope),
+                                             ofOtherReport));
+        };
+    };
+    return download;
 }
 
 Download weather(const Scope &scope, const QString &day)

@@ -54,7 +54,8 @@ Download dailyReports(const Scope &scope, const QString &day);
 // These two keep the old rows that the reply does not hold.
 Download observations(const Scope &scope, const QString &day);
 Download census(const Scope &scope, const QString &day);
-// One report's census lines, which take the place of its old ones. The lines of other reports stay.
+// One report's census lines, which take the place of its old ones. The lines of other reports stay, before them, and
+// the report's lines that wait to be sent come last.
 Download censusByAuthor(const Scope &scope, const QString &authorId, const QString &day, const QString &userId);
 Download weather(const Scope &scope, const QString &day);
 Download photos(const Scope &scope, const QString &day);
