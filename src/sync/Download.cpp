@@ -211,13 +211,17 @@ Download vendorScopes(const Scope &scope, const QString &vendorId)
 
 Download dailyReports(const Scope &scope, const QString &day)
 {
+    return of<&ServTarnwell::getDailyReports_v4>(files::dailyprogress.in(scope), scope.workorderId, scope.userId, day,
+                                                 scope.companyLogin);
+}
+
+Download dailyReportsOnOpening(const Scope &scope, const QString &day)
+{
     const StorePath file = files::dailyprogress.in(scope);
-    return writtenBy(
-        of<&ServTarnwell::getDailyReports_v4>(file, scope.workorderId, scope.userId, day, scope.companyLogin),
-        [file](Change &change, const Rows &reply) {
-            if (!reply.isEmpty())
-                change.write(file, reply);
-        });
+    return writtenBy(dailyReports(scope, day), [file](Change &change, const Rows &reply) {
+        if (!reply.isEmpty())
+            change.write(file, reply);
+    });
 }
 
 Download observations(const Scope &scope, const QString &day)
@@ -261,6 +265,13 @@ Download weather(const Scope &scope, const QString &day)
 }
 
 Download photos(const Scope &scope, const QString &day)
+{
+    return of<&ServTarnwell::getPhotosDailyReport_v2>(files::censusPhotos.in(scope), scope.workorderId,
+                                                      scope.companyLogin, day)
+        .merging(kinds::photos, scope);
+}
+
+Download photosOnOpening(const Scope &scope, const QString &day)
 {
     // Not the record's own field names, but the ones that this row has always had.
     constexpr RecordType placeholder{"uploadID DateCreated User WorkorderID FileName FileDescription FileSize "

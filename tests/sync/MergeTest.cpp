@@ -106,6 +106,24 @@ private slots:
         QCOMPARE(rig.rows(files::census).last()["NumWorkers"], "6");
     }
 
+    // A list that comes back empty leaves no made-up row, and the day's reports are replaced by none.
+    void anEmptyReplyOfTheReportLeavesOnlyWhatWaits()
+    {
+        Rig rig;
+        rig.add(kinds::photos);
+        const StorePath reports = files::dailyprogress.in(rig.scope());
+        QVERIFY(bool(rig.context->store.saveNodeToXMLFile(reports, {{"DailyReportID", "LID9"}, {"UserID", "101"}})));
+        rig.office.replyWithRows("getPhotosDailyReport_v2", {});
+        rig.office.replyWithRows("getDailyReports_v4", {});
+
+        fetch(rig, downloads::photos(rig.scope(), rig.office.day()));
+        fetch(rig, downloads::dailyReports(rig.scope(), rig.office.day()));
+        QCOMPARE(rig.rows(files::censusPhotos).size(), 1);
+        QCOMPARE(rig.rows(files::censusPhotos)[0]["UploadID"], "LID1");
+        QVERIFY(rig.context->store.exists(reports));
+        QCOMPARE(rig.rows(files::dailyprogress), Rows());
+    }
+
     void aVendorsScopesComeTogether()
     {
         Rig rig;
