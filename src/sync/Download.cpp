@@ -33,6 +33,39 @@ bool keepAll(const Row &)
     return true;
 }
 
+// A report's census: the lines of other reports where they stood, then the downloaded lines, then those that wait to
+// be sent, in the order in which they were queued.
+Rows inReportOrder(const Rows &merged, const Rows &stored, const Rows &waiting, const DownloadMerge::RowTest &ofOther)
+{
+    QList<bool> placed(merged.size(), false);
+    Rows ordered;
+    const auto place = [&](qsizetype index) {
+        placed[index] = true;
+        ordered.append(merged[index]);
+    };
+    const auto placeFirst = [&](const Row &row) {
+        for (qsizetype index = 0; index < merged.size(); ++index) {
+            if (!placed[index] && merged[index] == row)
+                return place(index);
+        }
+    };
+    for (const Row &row : stored) {
+        if (ofOther(row))
+            placeFirst(row);
+    }
+    for (qsizetype index = 0; index < merged.size(); ++index) {
+        if (!placed[index] && !waiting.contains(merged[index]))
+            place(index);
+    }
+    for (const Row &row : waiting)
+        placeFirst(row);
+    for (qsizetype index = 0; index < merged.size(); ++index) {
+        if (!placed[index])
+            place(index);
+    }
+    return ordered;
+}
+
 // A text that is no number counts as not zero.
 bool isZero(const QString &number)
 {
@@ -178,13 +211,17 @@ Download vendorScopes(const Scope &scope, const QString &vendorId)
 
 Download dailyReports(const Scope &scope, const QString &day)
 {
+    return of<&ServTarnwell::getDailyReports_v4>(files::dailyprogress.in(scope), scope.workorderId, scope.userId, day,
+                                                 scope.companyLogin);
+}
+
+Download dailyReportsOnOpening(const Scope &scope, const QString &day)
+{
     const StorePath file = files::dailyprogress.in(scope);
-    return writtenBy(
-        of<&ServTarnwell::getDailyReports_v4>(file, scope.workorderId, scope.userId, day, scope.companyLogin),
-        [file](Change &change, const Rows &reply) {
-            if (!reply.isEmpty())
-                change.write(file, reply);
-        });
+    return writtenBy(dailyReports(scope, day), [file](Change &change, const Rows &reply) {
+        if (!reply.isEmpty())
+            change.write(file, reply);
+    });
 }
 
 Download observations(const Scope &scope, const QString &day)
@@ -207,9 +244,18 @@ Download censusByAuthor(const Scope &scope, const QString &authorId, const QStri
     const auto ofOtherReport = [day, userId](const Row &line) {
         return line["CensusDate"] != day || line["UserID"] != userId;
     };
-    return of<&ServTarnwell::getCensusByAuthor>(files::census.in(scope), scope.companyLogin, authorId, day,
-                                                scope.workorderId)
-        .merging(kinds::census, scope, ofOtherReport);
+    const StorePath file = files::census.in(scope);
+    Download download =
+        of<&ServTarnwell::getCensusByAuthor>(file, scope.companyLogin, authorId, day, scope.workorderId);
+    download.prepare = [scope, file, ofOtherReport](LocalXMLOperations &store) -> Download::Writer {
+        return [=, merge = DownloadMerge(store, kinds::census, scope)](Change &change, const Rows &reply) {
+            const Rows stored = change.rows(file);
+            const Rows merged = merge.merged(change, reply, ofOtherReport);
+            change.write(file, inReportOrder(merged, stored, DownloadMerge::waitingRows(change, kinds::census, scope),
+                                             ofOtherReport));
+        };
+    };
+    return download;
 }
 
 Download weather(const Scope &scope, const QString &day)
@@ -219,6 +265,13 @@ Download weather(const Scope &scope, const QString &day)
 }
 
 Download photos(const Scope &scope, const QString &day)
+{
+    return of<&ServTarnwell::getPhotosDailyReport_v2>(files::censusPhotos.in(scope), scope.workorderId,
+                                                      scope.companyLogin, day)
+        .merging(kinds::photos, scope);
+}
+
+Download photosOnOpening(const Scope &scope, const QString &day)
 {
     // Not the record's own field names, but the ones that this row has always had.
     constexpr RecordType placeholder{"uploadID DateCreated User WorkorderID FileName FileDescription FileSize "

@@ -49,14 +49,19 @@ Download milestones(const Scope &scope);
 // The scopes of one vendor.
 Download vendorScopes(const Scope &scope, const QString &vendorId);
 
-// An empty reply leaves the file as it is.
+// The day's reports take the place of the file, also when there are none.
 Download dailyReports(const Scope &scope, const QString &day);
+// When a work order is opened, an empty reply leaves the file as it is.
+Download dailyReportsOnOpening(const Scope &scope, const QString &day);
 // These two keep the old rows that the reply does not hold.
 Download observations(const Scope &scope, const QString &day);
 Download census(const Scope &scope, const QString &day);
-// One report's census lines, which take the place of its old ones. The lines of other reports stay.
+// One report's census lines, which take the place of its old ones. The lines of other reports stay, before them, and
+// the report's lines that wait to be sent come last.
 Download censusByAuthor(const Scope &scope, const QString &authorId, const QString &day, const QString &userId);
 Download weather(const Scope &scope, const QString &day);
 Download photos(const Scope &scope, const QString &day);
+// When a work order is opened, an empty reply leaves a placeholder row where the photos would be.
+Download photosOnOpening(const Scope &scope, const QString &day);
 
 } // namespace downloads

@@ -134,6 +134,11 @@ private slots:
                                    << "No"
                                    << "3,7" << edit << "101"
                                    << "Committed" << true << true << int(ReportRules::NotDraftToAdd) << false;
+        QTest::newRow("from the add tile without the right")
+            << "3"
+            << "No"
+            << "3,7" << QStringList() << "101"
+            << "" << false << true << int(ReportRules::NotDraftToAdd) << false;
         QTest::newRow("draft without the right") << "3"
                                                  << "No"
                                                  << "3,7" << QStringList() << "101"

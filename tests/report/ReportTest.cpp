@@ -40,11 +40,14 @@ void enterCensus(Device &device, const QString &company, const QString &workers,
     device.tap("btncontinue");
     device.tap("grpMileston");
     device.tap("Site work");
+    QCOMPARE(device.value("Task"), "Updated");
     if (!scope.isEmpty()) {
         device.tap("grpScope");
         device.tap(scope);
         device.tap("grpRating");
         device.tap("4 - Very Good");
+        QCOMPARE(device.value("Scope"), "Updated");
+        QCOMPARE(device.value("Vendor Rating"), "Updated");
     }
     device.tap("btnSave");
 }
@@ -108,6 +111,9 @@ private slots:
         device.tap("Summit Electric");
         device.wait(500ms);
         device.tap("EditCensus");
+        // The stored rating is told only once another is picked.
+        QCOMPARE(device.value("Vendor Rating"), "Select one...");
+        QCOMPARE(device.value("Scope"), "Updated");
         typeInto(device, "txtHours", "9.5");
         device.tap("grpMileston");
         device.tap("Electrical rough-in");
@@ -321,6 +327,36 @@ private slots:
         QCOMPARE(ofDana(office.company().census, "CensusDate", office.day()).size(), 1);
         QCOMPARE(rowsMatching(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}}).size(), 1);
         QVERIFY(!isLocalId(findRow(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}})["UniqueID"]));
+    }
+
+    // The editor of a photo whose picture waits on the device points to the upload button, which it offers online,
+    // also while the photo's record has not reached the back office yet.
+    void aWaitingPhotoPointsToTheUploadButton()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpphoto");
+        device.hardware.media.picture = samplePicture({800, 600});
+        device.tap("btnGallery");
+        device.type("txtPhotoDesc", "Footings");
+        device.tap("btnSave");
+        const QString waiting = "This image has not been uploaded. please press ''Upload Pending Image''";
+
+        device.tap("grpPhotos2");
+        device.tap("btn_edit");
+        QCOMPARE(device.screen(), "EditPhoto");
+        QVERIFY(device.sees(waiting));
+        QVERIFY(!device.sees("btnUploadPending"));
+        device.tap("btnCancel");
+
+        office.misbehave("saveProgressImg", Mishap::Hold);
+        device.goOnline();
+        device.tap("btn_edit");
+        QVERIFY(isLocalId(device.rows(files::censusPhotos).last()["UploadID"]));
+        QVERIFY(device.sees(waiting));
+        QVERIFY(device.sees("btnUploadPending"));
     }
 
     // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.

@@ -78,6 +78,52 @@ private slots:
         QCOMPARE(rig.rows(files::census).size(), 1);
     }
 
+    // Other reports' lines keep their place before the report's own; those that wait come last, as they were queued.
+    void aReportsWaitingCensusLinesComeLastInQueueOrder()
+    {
+        Rig rig;
+        const QString today = rig.office.day();
+        const StorePath file = files::census.in(rig.scope());
+        LocalXMLOperations &store = rig.context->store;
+        QVERIFY(bool(store.saveNodeToXMLFile(
+            file, {{"UniqueID", "5005"}, {"UserID", "101"}, {"CensusDate", today}, {"NumWorkers", "2"}})));
+        rig.add(kinds::census);
+        QVERIFY(bool(store.saveNodeToXMLFile(file, {{"UniqueID", "7001"}, {"UserID", "104"}, {"CensusDate", today}})));
+        Change change(store);
+        change.updateFirst(file, {{"UniqueID", "5005"}}, {{"NumWorkers", "6"}});
+        census_AddPending(change, rig.scope(), "5005", QueueEvent::edited("|WDRWorkers"));
+        QVERIFY(bool(change.commit()));
+
+        rig.office.replyWithRows("getCensusByAuthor",
+                                 {{{"UniqueID", "5005"}, {"UserID", "101"}, {"CensusDate", today}, {"NumWorkers", "2"}},
+                                  {{"UniqueID", "5006"}, {"UserID", "101"}, {"CensusDate", today}}});
+        fetch(rig, downloads::censusByAuthor(rig.scope(), "1101", today, "101"));
+
+        QStringList ids;
+        for (const Row &line : rig.rows(files::census))
+            ids.append(line["UniqueID"]);
+        QCOMPARE(ids, QStringList({"7001", "5006", "LID1", "5005"}));
+        QCOMPARE(rig.rows(files::census).last()["NumWorkers"], "6");
+    }
+
+    // A list that comes back empty leaves no made-up row, and the day's reports are replaced by none.
+    void anEmptyReplyOfTheReportLeavesOnlyWhatWaits()
+    {
+        Rig rig;
+        rig.add(kinds::photos);
+        const StorePath reports = files::dailyprogress.in(rig.scope());
+        QVERIFY(bool(rig.context->store.saveNodeToXMLFile(reports, {{"DailyReportID", "LID9"}, {"UserID", "101"}})));
+        rig.office.replyWithRows("getPhotosDailyReport_v2", {});
+        rig.office.replyWithRows("getDailyReports_v4", {});
+
+        fetch(rig, downloads::photos(rig.scope(), rig.office.day()));
+        fetch(rig, downloads::dailyReports(rig.scope(), rig.office.day()));
+        QCOMPARE(rig.rows(files::censusPhotos).size(), 1);
+        QCOMPARE(rig.rows(files::censusPhotos)[0]["UploadID"], "LID1");
+        QVERIFY(rig.context->store.exists(reports));
+        QCOMPARE(rig.rows(files::dailyprogress), Rows());
+    }
+
     void aVendorsScopesComeTogether()
     {
         Rig rig;

@@ -80,13 +80,13 @@ ReportRules::Refusal ReportRules::toWriteObservation(const ReportRef &report, bo
     if (fromCard && !isOwn(report))
         return NotOwn;
     const bool open = report.status == "Draft" || report.status.isEmpty();
-    if (!open)
-        return NotDraftToAdd;
-    if (!m_session.permissions.granted(Right::EditProgressReport))
-        return NoRight;
-    const QString &roles = m_session.user.RolesID;
-    const bool sharesRole = !roles.isEmpty() && !sectionRoles.isEmpty() && rights::shareRole(roles, sectionRoles);
-    return sharesRole ? Allowed : NoRight;
+    if (open && m_session.permissions.granted(Right::EditProgressReport)) {
+        const QString &roles = m_session.user.RolesID;
+        const bool sharesRole = !roles.isEmpty() && !sectionRoles.isEmpty() && rights::shareRole(roles, sectionRoles);
+        return sharesRole ? Allowed : NoRight;
+    }
+    // Without the right, a report that has no status yet (the add tile's) is refused as not being a draft.
+    return report.status != "Draft" ? NotDraftToAdd : NoRight;
 }
 
 bool ReportRules::mayChangeObservation(const ReportRef &report, const QString &sectionRoles) const

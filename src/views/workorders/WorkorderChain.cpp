@@ -67,7 +67,7 @@ void WorkorderChain::loadDailyReports()
     if (reports.isEmpty() && m_context.store.exists(files::dailyprogress.in(m_scope)))
         return loadJustPeogressObs();
 
-    Download download = downloads::dailyReports(m_scope, today());
+    Download download = downloads::dailyReportsOnOpening(m_scope, today());
     download.alsoWriting([folder = folder()](Change &change, const Rows &reply) {
         if (!reply.isEmpty())
             SyncHistory::setValue(change, folder, "dailyprogress", "1");
@@ -112,7 +112,7 @@ void WorkorderChain::loadCensus()
 
 void WorkorderChain::loadPhotos()
 {
-    fetchUnlessHolding(ownOfToday("DateCreated"), downloads::photos(m_scope, today()), "censusPhotos",
+    fetchUnlessHolding(ownOfToday("DateCreated"), downloads::photosOnOpening(m_scope, today()), "censusPhotos",
                        [this] { finish(); });
 }
 

@@ -107,9 +107,7 @@ void AddEditCensusDetail::showCompanyCensus()
         m_hours = QString::number(line["WorkersNumHours"].toDouble());
         m_task->showPresence(!line["Milestones"].isEmpty());
         m_scope->showPresence(!m_buyoutId.isEmpty());
-        const Row rating = findRow(ratings(), {{"selected", m_ratingValue}});
-        if (!rating.isEmpty())
-            m_rating->showStored(rating["text"]);
+        // The rating line keeps its prompt until a rating is picked; the panel opens on the stored one.
         emit changed();
     }
     m_activity->showPresence(!workorder().WorkersActivity.isEmpty());
@@ -127,7 +125,7 @@ void AddEditCensusDetail::chooseTask()
                      [this](const Row &task) {
                          m_taskId = task["UniqueSchedLineID"];
                          m_taskName = task["SchedLineName"];
-                         m_task->showPicked(m_taskName);
+                         m_task->showPresence(true);
                      });
 }
 
@@ -142,7 +140,7 @@ void AddEditCensusDetail::chooseScope()
                       .renderer = "ScopeRenderer"},
                      [this](const Row &scope) {
                          m_buyoutId = scope["buyoutid"];
-                         m_scope->showPicked(scopeText(scope));
+                         m_scope->showPresence(true);
                      });
 }
 
@@ -157,7 +155,7 @@ void AddEditCensusDetail::chooseRating()
                       .renderer = "RatingRenderer"},
                      [this](const Row &rating) {
                          m_ratingValue = rating["selected"];
-                         m_rating->showPicked(rating["text"]);
+                         m_rating->showPresence(true);
                      });
 }
 

@@ -37,9 +37,16 @@ void EditPhoto::showPicture()
     if (!waits)
         // This screen's text has no full stop, unlike the photo list's.
         return m_picture->showUploaded("ProgressRep", photo["FileName"], tr("The image does not exist"));
-    const StorePath file = kinds::photos.picture(scope(), getPendingPhotoImageName(store(), scope(), id));
-    // A picture goes only after its record, which a local id has not reached yet.
-    m_picture->showWaiting(file, isOnline() && !isLocalId(id));
+    showWaitingPicture(kinds::photos.picture(scope(), getPendingPhotoImageName(store(), scope(), id)));
+}
+
+void EditPhoto::showWaitingPicture(const StorePath &file)
+{
+    // The upload button sends the photo's record first where it has none at the back office yet. Offline, a picture
+    // taken on this device, whose name is its local id, still points to that button; any other asks for a connection.
+    const bool online = isOnline();
+    m_picture->showWaiting(file, online || workorder().reportPhoto["FileName"].startsWith("LID"));
+    m_picture->setUploadOffered(online);
 }
 
 void EditPhoto::showPicked(const QString &name)

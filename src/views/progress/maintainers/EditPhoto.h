@@ -49,6 +49,8 @@ protected:
     QString description() const { return m_description; }
     bool isConfidential() const { return m_confidential; }
     AttachedPicture &picture() const { return *m_picture; }
+    // The photo's picture that still waits on this device, with the note that says how it gets sent.
+    void showWaitingPicture(const StorePath &file);
     // The name of a further picture that is picked, or empty.
     void showPicked(const QString &name);
     // The report's day under its author, as " on " and the day; empty for none.

@@ -46,9 +46,7 @@ void EditPhotoNav::showPicture()
     if (waiting.isEmpty())
         // This screen's text has no full stop, unlike the photo list's.
         return picture().showUploaded("ProgressRep", photo["FileName"], tr("The image does not exist"));
-    // A photo known to the back office only by its local id can be sent from here whether or not the device is online.
-    picture().showWaiting(kinds::photos.picture(scope(), waiting["FileName"]),
-                          isOnline() || photo["FileName"].startsWith("LID"));
+    showWaitingPicture(kinds::photos.picture(scope(), waiting["FileName"]));
 }
 
 void EditPhotoNav::acquire(MediaSource::Kind source)
