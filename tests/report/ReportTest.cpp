@@ -329,8 +329,8 @@ private slots:
         QVERIFY(!isLocalId(findRow(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}})["UniqueID"]));
     }
 
-    // The editor of a photo whose picture waits on the device points to the upload button, which it offers online,
-    // also while the photo's record has not reached the back office yet.
+    // The editor of a photo whose picture waits on the device points to the upload button and offers it, online also
+    // while the photo's record has not reached the back office yet, and offline for a picture taken here.
     void aWaitingPhotoPointsToTheUploadButton()
     {
         Office office;
@@ -347,8 +347,9 @@ private slots:
         device.tap("grpPhotos2");
         device.tap("btn_edit");
         QCOMPARE(device.screen(), "EditPhoto");
+        QVERIFY(device.rows(files::censusPhotos).last()["FileName"].startsWith("LID"));
         QVERIFY(device.sees(waiting));
-        QVERIFY(!device.sees("btnUploadPending"));
+        QVERIFY(device.sees("btnUploadPending"));
         device.tap("btnCancel");
 
         office.misbehave("saveProgressImg", Mishap::Hold);

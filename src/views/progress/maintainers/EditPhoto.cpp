@@ -44,9 +44,7 @@ void EditPhoto::showWaitingPicture(const StorePath &file)
 {
     // The upload button sends the photo's record first where it has none at the back office yet. Offline, a picture
     // taken on this device, whose name is its local id, still points to that button; any other asks for a connection.
-    const bool online = isOnline();
-    m_picture->showWaiting(file, online || workorder().reportPhoto["FileName"].startsWith("LID"));
-    m_picture->setUploadOffered(online);
+    m_picture->showWaiting(file, isOnline() || workorder().reportPhoto["FileName"].startsWith("LID"));
 }
 
 void EditPhoto::showPicked(const QString &name)
