@@ -198,6 +198,13 @@ private slots:
         Device device(office, {.facts = DeviceFacts::iosPhone()});
         QVERIFY(device.sees(company.message));
         device.tap("closeMessage");
+        // Closing and signing in again shows it no more in this run; the sign-in forgets it for the next start.
+        device.choose("menuClose");
+        device.signIn("dana");
+        QCOMPARE(device.hubState(), "State1");
+        device.restart();
+        QCOMPARE(device.hubState(), "userMessage");
+        device.tap("closeMessage");
         device.restart();
         QCOMPARE(device.hubState(), "State1");
 
