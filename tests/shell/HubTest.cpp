@@ -163,6 +163,40 @@ private slots:
         QTEST(on.join(' '), "tilesOn");
     }
 
+    // The daily report asks its lists for fresh data with "True", the other modules with "true": a list answers only
+    // the word of its own frame.
+    void aRefreshReachesOnlyItsOwnModule_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("refresh");
+        QTest::addColumn<bool>("downloaded");
+        QTest::newRow("punch list, true") << "imgPunchList" << "GetPunchList_v3" << "true" << true;
+        QTest::newRow("punch list, True") << "imgPunchList" << "GetPunchList_v3" << "True" << false;
+        QTest::newRow("daily report, True") << "imgProgress" << "getDailyReports_v4" << "True" << true;
+        QTest::newRow("daily report, true") << "imgProgress" << "getDailyReports_v4" << "true" << false;
+        QTest::newRow("RFIs, true") << "imgRFI" << "getRFI" << "true" << true;
+        QTest::newRow("RFIs, True") << "imgRFI" << "getRFI" << "True" << false;
+    }
+
+    void aRefreshReachesOnlyItsOwnModule()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, operation);
+        QFETCH(QString, refresh);
+        QFETCH(bool, downloaded);
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap(tile);
+        device.back();
+
+        const qsizetype downloads = office.calls(operation).size();
+        device.context().session.workorder.Refresh = refresh;
+        device.tap(tile);
+        QCOMPARE(office.calls(operation).size() > downloads, downloaded);
+    }
+
     void theExpensesItemNeedsItsRight()
     {
         Office office;
