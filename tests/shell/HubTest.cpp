@@ -161,6 +161,17 @@ private slots:
         QStringList on{"weather", "census", "Observation", "photo"};
         on.removeIf([&](const QString &tile) { return !device.isEnabled("grp" + tile); });
         QTEST(on.join(' '), "tilesOn");
+
+        // The bars share the background that the report gate chose.
+        const bool blocked = QStringList{"Committed", "0", "AuthorProgressReport", "AddProgressReport"}.contains(change);
+        AddBars &bars = *device.hub()->bars();
+        for (const auto show : {&AddBars::showbottomProgress, &AddBars::showbottomPunchList,
+                                &AddBars::showbottomExpenses}) {
+            (bars.*show)();
+            device.settle();
+            const QString background = device.find("bg_Actions")->property("source").toString();
+            QCOMPARE(background.contains("bg_unadd_progress"), blocked);
+        }
     }
 
     // The daily report asks its lists for fresh data with "True", the other modules with "true": a list answers only
