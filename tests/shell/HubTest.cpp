@@ -86,7 +86,8 @@ private slots:
             QTest::newRow(plain) << ""
                                  << "";
         for (const char *none :
-             {"MenuWorkorder", "PunchListReview", "AddPunchList", "AddPhoto", "AddEditCensusCompanyNav"})
+             {"MenuWorkorder", "PunchListReview", "AddPunchList", "AddPhoto", "AddEditCensusCompanyNav",
+              "AddEditCensusDetailNav", "AddEditWeatherNav", "ProgressReportObsNav"})
             QTest::newRow(none) << ""
                                 << "-";
         QTest::newRow("ProgressReportObs") << author + report + rest << "";
