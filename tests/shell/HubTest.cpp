@@ -164,10 +164,11 @@ private slots:
         QTEST(on.join(' '), "tilesOn");
 
         // The bars share the background that the report gate chose.
-        const bool blocked = QStringList{"Committed", "0", "AuthorProgressReport", "AddProgressReport"}.contains(change);
+        const bool blocked =
+            QStringList{"Committed", "0", "AuthorProgressReport", "AddProgressReport"}.contains(change);
         AddBars &bars = *device.hub()->bars();
-        for (const auto show : {&AddBars::showbottomProgress, &AddBars::showbottomPunchList,
-                                &AddBars::showbottomExpenses}) {
+        for (const auto show :
+             {&AddBars::showbottomProgress, &AddBars::showbottomPunchList, &AddBars::showbottomExpenses}) {
             (bars.*show)();
             device.settle();
             const QString background = device.find("bg_Actions")->property("source").toString();
@@ -183,12 +184,24 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("refresh");
         QTest::addColumn<bool>("downloaded");
-        QTest::newRow("punch list, true") << "imgPunchList" << "GetPunchList_v3" << "true" << true;
-        QTest::newRow("punch list, True") << "imgPunchList" << "GetPunchList_v3" << "True" << false;
-        QTest::newRow("daily report, True") << "imgProgress" << "getDailyReports_v4" << "True" << true;
-        QTest::newRow("daily report, true") << "imgProgress" << "getDailyReports_v4" << "true" << false;
-        QTest::newRow("RFIs, true") << "imgRFI" << "getRFI" << "true" << true;
-        QTest::newRow("RFIs, True") << "imgRFI" << "getRFI" << "True" << false;
+        QTest::newRow("punch list, true") << "imgPunchList"
+                                          << "GetPunchList_v3"
+                                          << "true" << true;
+        QTest::newRow("punch list, True") << "imgPunchList"
+                                          << "GetPunchList_v3"
+                                          << "True" << false;
+        QTest::newRow("daily report, True") << "imgProgress"
+                                            << "getDailyReports_v4"
+                                            << "True" << true;
+        QTest::newRow("daily report, true") << "imgProgress"
+                                            << "getDailyReports_v4"
+                                            << "true" << false;
+        QTest::newRow("RFIs, true") << "imgRFI"
+                                    << "getRFI"
+                                    << "true" << true;
+        QTest::newRow("RFIs, True") << "imgRFI"
+                                    << "getRFI"
+                                    << "True" << false;
     }
 
     void aRefreshReachesOnlyItsOwnModule()
