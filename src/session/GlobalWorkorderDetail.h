@@ -16,8 +16,10 @@ struct GlobalWorkorderDetail
     QString LastNameSelected;
     QString PositionEntitySelected;
 
-    // Set by a frame that was opened by the refresh button, for the list inside it.
-    bool Refresh = false;
+    // Set by a frame that was opened by the refresh button, for the list inside it: "true" from the punch list,
+    // the expenses and the documents, "True" from the daily report and its observations. Each list answers only its
+    // own frame's value, so that a refresh of one module downloads nothing of another.
+    QString Refresh;
 
     // The report context, loaded each time a work order is opened online.
     QString DailyProgressID;       // The user's report of today; empty when there is none.

@@ -33,7 +33,7 @@ void Session::signIn(const Row &reply, const QString &companyLogin)
     user.EntityName = reply["EntityName"];
     user.RolesID = reply["RolesID"];
     user.RolesType = reply["RolesType"];
-    user.MessageVisible.clear();
+    // MessageVisible stays: the one-time notice, once closed, waits for the next start.
     takeServerSettings(reply);
 }
 

@@ -334,7 +334,8 @@ private slots:
     }
 
     // Without its conditions the weather editor offers no form, which would look complete while it cannot name a
-    // condition; a refresh fetches them and keeps the report that the card chose.
+    // condition; the refresh opens nothing here, and the next opening fetches them and keeps the report that the card
+    // chose.
     void theWeatherWaitsForItsConditions()
     {
         Office office;
@@ -350,7 +351,12 @@ private slots:
         QVERIFY(!device.sees("btnSave"));
         QVERIFY(office.calls("GetWeatherUpdateNav").isEmpty());
 
+        const qsizetype asked = office.calls("getWeather").size();
         device.refresh();
+        QVERIFY(device.sees("loadFailed"));
+        QCOMPARE(office.calls("getWeather").size(), asked);
+        device.back();
+        device.tap("grpWeather1");
         QVERIFY(device.sees("btnSave"));
         QCOMPARE(device.text("txtTemperatureHigh"), "68");
         QCOMPARE(office.lastCall("GetWeatherUpdateNav"), QStringList({"ridgeline", "7002"}));
@@ -905,8 +911,8 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
-    // A refresh brings the census editor back in the mode that it is in, whatever an earlier visit left.
-    void aRefreshKeepsTheCensusEditorsMode()
+    // The refresh opens an editor of another day not again: it stays in its mode, with what was typed.
+    void aRefreshLeavesTheCensusEditorAsItIs()
     {
         Office office;
         Device device(office);
@@ -920,10 +926,12 @@ private slots:
         device.hub()->push(Screen::AddEditCensusDetailNav, ViewData{.values = {{"band", "Add"}}});
         device.settle();
         QVERIFY(device.sees("Add Census Detail"));
+        device.type("txtWorkers", "6");
         device.refresh();
         QCOMPARE(device.screen(), "AddEditCensusDetailNav");
         QVERIFY(device.sees("Add Census Detail"));
         QVERIFY(!device.sees("Edit Census Detail"));
+        QCOMPARE(device.text("txtWorkers"), "6");
     }
 
     // The confidential box counts as it stands once the picture is up. A registration that fails after the screen is

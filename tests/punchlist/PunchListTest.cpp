@@ -198,6 +198,37 @@ private slots:
         QCOMPARE(device.value("Location"), "Select one...");
     }
 
+    // The description and the remarks are taken as typed: blanks are a text, and a text confirmed unchanged is no
+    // change.
+    void textsAreTakenAsTyped()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        device.tap("Just Created");
+        device.tapNear("Door closer slams; adjust the sweep speed", "btnEdit");
+        device.tap("Description");
+        device.tap("btncontinue");
+        device.tap("btnSavePunchList");
+        QCOMPARE(office.lastCall("updatePunchList_v3").last(), "");
+
+        device.back();
+        device.tap("Pending");
+        device.tapNear("Drywall gouged beside the reception desk", "btnEdit");
+        write(device, "Remarks", "  ");
+        QCOMPARE(device.value("Remarks"), "Updated");
+        device.tap("btnSavePunchList");
+        QCOMPARE(office.lastCall("updatePunchList_v3").last(), "|PunchRemarks");
+
+        device.back();
+        const qsizetype added = office.calls("savePunchList_v3").size();
+        fillNewItem(device, "   ");
+        QCOMPARE(device.value("Description"), "Updated");
+        device.tap("btnSavePunchList");
+        QVERIFY(!device.takeToasts().contains("Description is required"));
+        QCOMPARE(office.calls("savePunchList_v3").size(), added + 1);
+    }
+
     void aSaveThatCannotBeWrittenKeepsTheForm()
     {
         Office office;

@@ -86,7 +86,8 @@ private slots:
             QTest::newRow(plain) << ""
                                  << "";
         for (const char *none :
-             {"MenuWorkorder", "PunchListReview", "AddPunchList", "AddPhoto", "AddEditCensusCompanyNav"})
+             {"MenuWorkorder", "PunchListReview", "AddPunchList", "AddPhoto", "AddEditCensusCompanyNav",
+              "AddEditCensusDetailNav", "AddEditWeatherNav", "ProgressReportObsNav"})
             QTest::newRow(none) << ""
                                 << "-";
         QTest::newRow("ProgressReportObs") << author + report + rest << "";
@@ -161,6 +162,64 @@ private slots:
         QStringList on{"weather", "census", "Observation", "photo"};
         on.removeIf([&](const QString &tile) { return !device.isEnabled("grp" + tile); });
         QTEST(on.join(' '), "tilesOn");
+
+        // The bars share the background that the report gate chose.
+        const bool blocked =
+            QStringList{"Committed", "0", "AuthorProgressReport", "AddProgressReport"}.contains(change);
+        AddBars &bars = *device.hub()->bars();
+        for (const auto show :
+             {&AddBars::showbottomProgress, &AddBars::showbottomPunchList, &AddBars::showbottomExpenses}) {
+            (bars.*show)();
+            device.settle();
+            const QString background = device.find("bg_Actions")->property("source").toString();
+            QCOMPARE(background.contains("bg_unadd_progress"), blocked);
+        }
+    }
+
+    // The daily report asks its lists for fresh data with "True", the other modules with "true": a list answers only
+    // the word of its own frame.
+    void aRefreshReachesOnlyItsOwnModule_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("refresh");
+        QTest::addColumn<bool>("downloaded");
+        QTest::newRow("punch list, true") << "imgPunchList"
+                                          << "GetPunchList_v3"
+                                          << "true" << true;
+        QTest::newRow("punch list, True") << "imgPunchList"
+                                          << "GetPunchList_v3"
+                                          << "True" << false;
+        QTest::newRow("daily report, True") << "imgProgress"
+                                            << "getDailyReports_v4"
+                                            << "True" << true;
+        QTest::newRow("daily report, true") << "imgProgress"
+                                            << "getDailyReports_v4"
+                                            << "true" << false;
+        QTest::newRow("RFIs, true") << "imgRFI"
+                                    << "getRFI"
+                                    << "true" << true;
+        QTest::newRow("RFIs, True") << "imgRFI"
+                                    << "getRFI"
+                                    << "True" << false;
+    }
+
+    void aRefreshReachesOnlyItsOwnModule()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, operation);
+        QFETCH(QString, refresh);
+        QFETCH(bool, downloaded);
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap(tile);
+        device.back();
+
+        const qsizetype downloads = office.calls(operation).size();
+        device.context().session.workorder.Refresh = refresh;
+        device.tap(tile);
+        QCOMPARE(office.calls(operation).size() > downloads, downloaded);
     }
 
     void theExpensesItemNeedsItsRight()
@@ -197,6 +256,13 @@ private slots:
         company.message = "<b>Closed</b> on Saturday";
         Device device(office, {.facts = DeviceFacts::iosPhone()});
         QVERIFY(device.sees(company.message));
+        device.tap("closeMessage");
+        // Closing and signing in again shows it no more in this run; the sign-in forgets it for the next start.
+        device.choose("menuClose");
+        device.signIn("dana");
+        QCOMPARE(device.hubState(), "State1");
+        device.restart();
+        QCOMPARE(device.hubState(), "userMessage");
         device.tap("closeMessage");
         device.restart();
         QCOMPARE(device.hubState(), "State1");

@@ -97,6 +97,9 @@ void walkWorkorders(Walk &walk)
     walk.at("Favorites", "unsentWarning");
 
     walk.office.company().favourites.clear();
+    // Back from a work order, the refresh waits for the network to be found.
+    device.goOffline();
+    device.goOnline();
     device.refresh();
     walk.at("Favorites", "formerFavorite");
     device.tap("no");

@@ -25,6 +25,16 @@ void leaveUnsentItem(Device &device, const QString &workorder)
     device.back();
 }
 
+// Whether the row that shows this text is the selected one of its list.
+bool isSelected(Device &device, const QString &row)
+{
+    for (QQuickItem *item = device.find(row); item; item = item->parentItem()) {
+        if (item->property("highlighted").isValid())
+            return item->property("highlighted").toBool();
+    }
+    return false;
+}
+
 bool hasFolder(Device &device, const QString &workorder)
 {
     return device.context().store.exists(device.scope().forWorkorder(workorder).workorderFolder());
@@ -61,6 +71,15 @@ private slots:
         QCOMPARE(device.state(), "favorites");
         QVERIFY(device.sees("2400117") && device.sees("Summit Electric"));
 
+        // A search that fails shows no favourites in place of what was asked for.
+        office.misbehave("getFavorites_v2", Mishap::SoapFault);
+        search(device, "24002");
+        QCOMPARE(device.state(), "favorites");
+        QVERIFY(!device.sees("2400117") && device.sees("The search could not be made"));
+        QCOMPARE(device.rows(files::favorites).size(), 4);
+        device.tap("closeSearch");
+        device.choose("menufavorites");
+
         office.misbehave("GetMilestoneLst", Mishap::DropBefore);
         device.tap("2400117");
         QCOMPARE(device.hubState() + ' ' + device.state(), "State1 favorites");
@@ -90,8 +109,10 @@ private slots:
         QCOMPARE(office.lastCall("getFavorites_v2").value(4), "Workorder");
         QCOMPARE(device.rows(files::favorites).size(), 4);
 
+        QVERIFY(!isSelected(device, "2400203"));
         device.tapNear("2400203", "imgNoFavorite");
         QCOMPARE(device.text("lblAddRemove"), "Do you want to add the Workorder 2400203 to your Favorites?");
+        QVERIFY(isSelected(device, "2400203"));
         office.misbehave("AddFavorite_v2", Mishap::SoapFault);
         device.tap("yes");
         QCOMPARE(device.state(), "addFavorites");
@@ -173,6 +194,10 @@ private slots:
         device.tap("no");
         office.company().favourites.removeIf(
             [](const demo::Record &favourite) { return favourite["ID"] == "2400152"; });
+        // Back from a work order the list comes from its file, and the refresh waits for the network to be found.
+        QVERIFY(!device.sees("refreshSection"));
+        device.goOffline();
+        device.goOnline();
         device.refresh();
         QCOMPARE(device.text("lblAddRemove"), "Workorder ''2400152'' was remove from your favorites and you have "
                                               "synchronized data. Would you like be sync?");

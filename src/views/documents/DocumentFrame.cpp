@@ -21,7 +21,7 @@ void DocumentFrame::open()
     introduce(m_kind.self, tr(m_kind.title), Screen::MenuWorkorder);
     // The list reads this as it opens, and clears it once it has asked for the download.
     if (data().zyncData)
-        workorder().Refresh = true;
+        workorder().Refresh = "true";
     setState(m_kind.listState);
     m_list.pushView(m_kind.list, {}, Slide::None);
 }

@@ -10,11 +10,11 @@ DocumentList::DocumentList(MainContainer &hub, const ViewData &data, const QStri
 void DocumentList::open()
 {
     const Download list = download();
-    const bool forced = workorder().Refresh;
+    const bool forced = workorder().Refresh == "true";
     if (isOnline()) {
         // Asked once: a refresh that could not be sent stays asked for until the module menu is shown again.
         if (forced || !list.isStored(store()))
-            workorder().Refresh = false;
+            workorder().Refresh.clear();
         hub().refresh()->showSync();
     }
     load(list, forced, [this](const LoadedList &loaded) {

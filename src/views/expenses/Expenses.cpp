@@ -27,7 +27,7 @@ void Expenses::open()
     takeHandOff();
     hub().bars()->expensesPermission();
     introduce(Screen::Expenses, tr("Expenses"), hub().routes().GlobalPageCurrentAux);
-    workorder().Refresh = data().zyncData;
+    workorder().Refresh = data().zyncData ? "true" : "false";
     after(firstLook, [this] { waitForQueue(); });
 }
 

@@ -26,7 +26,7 @@ void ExpensesChildGeneral::open()
         hub().refresh()->hiddenSync();
 
     // Offline, the rows on the device are shown even when fresh ones were asked for.
-    load(downloads::expenses(scope()), workorder().Refresh, [this](const LoadedList &list) {
+    load(downloads::expenses(scope()), workorder().Refresh == "true", [this](const LoadedList &list) {
         if (list.onDevice)
             showList(list.rows);
         else if (list.end == LoadedList::Offline)

@@ -78,9 +78,12 @@ ColumnLayout {
         }
     }
 
+    // The bars share one background, which only the report gate sets: after a blocked report the other bars are grey
+    // too, until the report is open again.
     AddBar {
         objectName: "PunchListActions"
         visible: view.bars.bar === AddBars.PunchListActions
+        blocked: view.bars.reportBlocked
 
         AddTile {
             objectName: "grppunchlist"
@@ -95,7 +98,7 @@ ColumnLayout {
     AddBar {
         objectName: "ExpensesActions"
         visible: view.bars.bar === AddBars.ExpensesActions
-        blocked: !view.bars.expenseOn
+        blocked: view.bars.reportBlocked
 
         AddTile {
             objectName: "grpexpenses"

@@ -107,7 +107,8 @@ ViewData Routes::backData(Screen target) const
     }
 }
 
-// None for a screen that offers no refresh.
+// None for a screen that the refresh does not open again, such as the editors and observations of other days, which
+// read the back office each time they are opened.
 std::optional<Row> Routes::refreshValues(Screen screen) const
 {
     const GlobalWorkorderDetail &workorder = m_hub.workorder();
@@ -119,9 +120,7 @@ std::optional<Row> Routes::refreshValues(Screen screen) const
     case Screen::ProgressReport:
     case Screen::ProgressReportCensus:
     case Screen::ProgressReportObs:
-    case Screen::ProgressReportObsNav:
     case Screen::AddEditWeather:
-    case Screen::AddEditWeatherNav:
     case Screen::AddEditCensusCompany:
     case Screen::Expenses:
     case Screen::RFI:
@@ -134,7 +133,6 @@ std::optional<Row> Routes::refreshValues(Screen screen) const
     case Screen::PrgsRprtPhotosDetail:
         return selection({});
     case Screen::AddEditCensusDetail:
-    case Screen::AddEditCensusDetailNav:
         if (workorder.EditCensusBand == "Edit")
             return Row{{"band", "Edit"}, {"UniqueID", workorder.EditCensusUniqueID}};
         return Row{{"band", workorder.EditCensusBand}};

@@ -26,7 +26,7 @@ void ProgressChildGeneral::open()
     if (!isOnline())
         hub().refresh()->hiddenSync();
 
-    const bool forced = workorder().Refresh;
+    const bool forced = workorder().Refresh == "True";
     const Download reports = downloads::dailyReports(scope(), day());
     if (!forced && reports.isStored(store()))
         return showReports(ofDay(read(files::dailyprogress)));

@@ -10,7 +10,7 @@ void ProgressReport::open()
 
     introduce(Screen::ProgressReport, tr("Daily Progress"), Screen::MenuWorkorder);
     if (data().zyncData)
-        workorder().Refresh = true;
+        workorder().Refresh = "True";
     hub().refresh()->showSync();
     hub().header()->showWoDetailsimple();
     context().keys.restoreReportContext();

@@ -55,7 +55,7 @@ void ProgressReportObs::open()
     m_author = workorder().AuthorSelected.isEmpty() ? user().FirstName : workorder().AuthorSelected;
     m_dateText = observationDayText(*this);
     if (data().zyncData && passesRefreshDown())
-        workorder().Refresh = true;
+        workorder().Refresh = "True";
     setState("normal");
     m_sections.pushView(sectionList(), {}, Slide::None);
 }
@@ -123,7 +123,7 @@ void PrgsRptObsChild::open()
 
 void PrgsRptObsChild::loadSections()
 {
-    if (workorder().Refresh || !store().exists(files::observations.in(scope())))
+    if (workorder().Refresh == "True" || !store().exists(files::observations.in(scope())))
         return download();
     const Rows rows = read(files::observations);
     const ReportRef selected = ReportRef::selected(workorder());

@@ -20,7 +20,7 @@ void PunchList::open()
         hub().refresh()->hiddenSync();
 
     if (data().zyncData)
-        workorder().Refresh = true;
+        workorder().Refresh = "true";
     loadLocations();
 }
 

@@ -25,7 +25,7 @@ void PunchListChildGeneral::open()
     workorder().PunchListWorkflow.clear();
     workorder().WBS.clear();
 
-    load(downloads::punchList(scope()), workorder().Refresh, [this](const LoadedList &items) {
+    load(downloads::punchList(scope()), workorder().Refresh == "true", [this](const LoadedList &items) {
         if (items.onDevice)
             showResumeView(items.rows);
         else

@@ -59,8 +59,8 @@ void Favorites::open()
 {
     Routes &routes = hub().routes();
     routes.GlobalPageBack = routes.GlobalPageCurrent = routes.GlobalPageCurrentAux = Screen::Favorites;
+    // The refresh group stays as it was until a download answers.
     hub().header()->showWelcomeTitle();
-    hub().offerRefreshIfOnline();
     sync().favoriteRemovals.run(scope());
     hub().uploads()->clearuploadbuttons();
 
@@ -114,8 +114,11 @@ void Favorites::getDataView()
 {
     const QString text = data()["WOSearch"];
     const StorePath file = files::favorites.in(scope());
+    m_searchMode = !text.isEmpty();
     // Read first: a file that turns out to be damaged beyond use is gone afterwards.
-    m_rows->setRows(read(files::favorites));
+    const Rows stored = read(files::favorites);
+    if (!m_searchMode)
+        m_rows->setRows(stored);
     if (text.isEmpty() && !data().zyncData && store().exists(file))
         return showFavoriteView();
     if (!isOnline())
@@ -134,12 +137,13 @@ void Favorites::getDataView()
 
 void Favorites::search(const QString &text)
 {
+    m_searching = true;
     await(service().getFavorites_v2(user().UserID, user().CompanyLogin, text, user().RolesType, data()["SearchBy"]),
           [this](const Reply &reply) {
               if (reply.failed())
                   return takeFault();
+              m_searching = false;
               hub().headerFavorites();
-              m_searchMode = true;
               m_rows->setRows(reply.rows);
               showList("search");
           });
@@ -187,6 +191,11 @@ void Favorites::takeFault()
 {
     if (state() != "loadingFavorites")
         return;
+    // A search that failed shows an empty list: the stored favourites are not what the user asked for.
+    if (std::exchange(m_searching, false)) {
+        m_rows->setRows({});
+        return showList("favorites");
+    }
     if (!store().exists(files::favorites.in(scope())))
         return showLoadFailure();
     m_searchMode = false;

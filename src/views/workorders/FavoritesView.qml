@@ -18,10 +18,17 @@ ScreenPage {
         objectName: page.screen.searchMode ? "searchList" : "favoriteList"
         visible: count > 0
         model: page.screen.rows
+        // A tapped row is the selected one, on which a question then acts.
         delegate: FavoritesRenderer {
             width: ListView.view.width
-            onOpened: page.screen.openRow(index)
-            onMarkerTapped: page.screen.tapMarker(index)
+            onOpened: {
+                list.currentIndex = index
+                page.screen.openRow(index)
+            }
+            onMarkerTapped: {
+                list.currentIndex = index
+                page.screen.tapMarker(index)
+            }
         }
 
         Connections {
@@ -31,10 +38,15 @@ ScreenPage {
     }
 
     StatusPanel {
+        // A search that failed leaves the list of favourites, empty.
+        readonly property bool searchFailed: page.screen.searchMode && page.screen.state === "favorites"
+
         visible: list.count === 0 && page.screen.state !== "alertsyncMEssage"
-        kind: StatusPanel.Empty
-        title: page.screen.searchMode ? qsTr("Nothing was found") : qsTr("You have no favorites yet")
-        text: page.screen.searchMode ? qsTr("Try another text, or search by something else.")
-                                     : qsTr("Search for a work order from the menu, and tap its star to keep it here.")
+        kind: searchFailed ? StatusPanel.Failed : StatusPanel.Empty
+        title: searchFailed ? qsTr("The search could not be made")
+                            : page.screen.searchMode ? qsTr("Nothing was found") : qsTr("You have no favorites yet")
+        text: searchFailed ? qsTr("Check the connection, and try again.")
+                           : page.screen.searchMode ? qsTr("Try another text, or search by something else.")
+                                                    : qsTr("Search for a work order from the menu, and tap its star to keep it here.")
     }
 }

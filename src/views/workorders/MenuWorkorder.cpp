@@ -10,7 +10,7 @@ void MenuWorkorder::open()
     // What the modules remember lasts for one visit.
     workorder().ProgressReportDate = {};
     workorder().punchDefaults = {};
-    workorder().Refresh = false;
+    workorder().Refresh.clear();
 
     introduce(Screen::MenuWorkorder, user().FirstName, Screen::Favorites);
     setState("WorkorderGeneral");

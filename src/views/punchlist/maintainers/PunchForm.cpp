@@ -129,10 +129,10 @@ void PunchForm::editText(Panels::TextRequest request, const char *field, FormLin
 {
     request.text = value(field);
     request.keepsDraft = true;
+    // As typed: blanks are a text, and a text confirmed unchanged compares equal to the stored one.
     panels()->askText(request, [this, field, line](const QString &typed) {
-        const QString text = TWUtils::trim(typed);
-        m_edit.set(field, text);
-        line->showPresence(!text.isEmpty());
+        m_edit.set(field, typed);
+        line->showPresence(!typed.isEmpty());
     });
 }
 
