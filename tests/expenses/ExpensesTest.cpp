@@ -353,6 +353,20 @@ private slots:
         QCOMPARE(cords[0]["ExpensePaidBy"], "72");
         QCOMPARE(cords[0]["ExpenseDate"], "03/09/2027");
         QCOMPARE(cords[0]["ExpenseAmount"], "1,064 50"); // As typed: the amount is the user's to write.
+
+        // A refund is a negative amount. The description is kept as typed, so that blanks alone are one too.
+        device.tap("grpexpenses");
+        write(device, " Returned drill bits  ");
+        device.tap("lblDescription");
+        QCOMPARE(device.text("txtDescription"), " Returned drill bits  ");
+        device.tap("cancel");
+        write(device, "   ");
+        device.type("txtAmount", "-42.50");
+        QCOMPARE(device.text("txtAmount"), "-42.50");
+        device.takeToasts();
+        device.tap("btnSaveEA");
+        QVERIFY(!device.takeToasts().contains("Description is required"));
+        QCOMPARE(office.lastCall("saveExpenses_v2").at(6), "-42.50");
     }
 
     void anExpenseIsChargedToWhatTheFormShows()

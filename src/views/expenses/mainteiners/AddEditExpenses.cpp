@@ -177,7 +177,7 @@ void AddEditExpenses::editDescription()
                       [this](const QString &typed) {
                           if (m_readOnly)
                               return;
-                          m_description = TWUtils::trim(typed);
+                          m_description = typed;
                           m_descriptionLine->showPresence(!m_description.isEmpty());
                       });
 }
