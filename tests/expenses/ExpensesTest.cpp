@@ -395,6 +395,18 @@ private slots:
         device.tap("Diesel for the site truck");
         QCOMPARE(device.value("Category"), "Fuel");
         device.tap("btnCancel");
+        // The account of the expense opened last is offered to a new one; a project expense has none to offer.
+        device.tap("grpexpenses");
+        QCOMPARE(device.value("Expense Authorization"), "Select one...");
+        device.tap("switchKind");
+        QCOMPARE(device.value("Category"), "Fuel");
+        device.tap("btnCancel");
+        device.tap("Floor protection");
+        device.tap("btnCancel");
+        device.tap("grpexpenses");
+        device.tap("switchKind");
+        QCOMPARE(device.value("Category"), "Select one...");
+        device.tap("btnCancel");
 
         // An authorisation that the list does not know cannot be shown, so the form asks for one.
         device.tap("Saw blades and chalk");

@@ -274,6 +274,7 @@ void AddEditExpenses::fillFromExpense()
             m_authorization.set({{"EA_Reference", expense::authorizationShown(listed)},
                                  {"Workorder", expense::authorizationWorkorder(listed)}});
         }
+        m_account = {};
     } else {
         m_account = {{"PayCodeID", expense["PayCodeID"]}, {"PayCodeDescription", expense["PayCodeDescription"]}};
         if (m_account["PayCodeDescription"].isEmpty()) {
@@ -281,6 +282,8 @@ void AddEditExpenses::fillFromExpense()
                           findRow(m_accountsOnFile, {{"PayCodeID", expense["PayCodeID"]}})["PayCodeDescription"]);
         }
     }
+    // The account of the expense opened last is the one that the next new expense offers, as a picked one is.
+    workorder().expensePicks.account = m_account;
     const QString payer = expense["ExpensePaidBy"];
     if (!payer.isEmpty()) {
         m_paidBy = {{"ID", payer},
