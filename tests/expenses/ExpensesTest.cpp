@@ -486,6 +486,24 @@ private slots:
         device.tap("Floor protection");
         QVERIFY(device.showsPicture("thumbimageiOS"));
         QCOMPARE(office.requests("attachment").last(), "/Uploads/ExpReimb/" + name.toUtf8());
+
+        // A replacement that is lost before it could be sent leaves the receipt sent before.
+        device.hardware.media.picture = samplePicture({800, 600}, 1, Qt::darkBlue);
+        device.tap("btnUploadiOS");
+        device.tap("btnGallery");
+        device.tap("btnSaveEA");
+        QCOMPARE(findRow(device.rows(files::expenses), {{"ExpenseUniqueID", "8003"}})["AttachmentStatus"], "pending");
+        QVERIFY(QFile::remove(device.context().store.absolutePath(kinds::expenses.picture(device.scope(), name))));
+        device.takeToasts();
+        device.tap("btnPendingReceipts");
+        QVERIFY(device.takeToasts().contains(
+            "A picture could not be uploaded, because it or its record is no longer on this device."));
+        QCOMPARE(office.uploads().size(), 2);
+        QVERIFY(device.rows(kinds::expenses.pictureQueue).isEmpty());
+        QCOMPARE(findRow(device.rows(files::expenses), {{"ExpenseUniqueID", "8003"}})["AttachmentStatus"], "ready");
+        device.tap("Floor protection");
+        QVERIFY(device.showsPicture("thumbimageiOS"));
+        QCOMPARE(office.requests("attachment").last(), "/Uploads/ExpReimb/" + name.toUtf8());
     }
 
     void aSaveThatCannotBeWrittenKeepsTheForm()

@@ -453,7 +453,9 @@ void AddEditExpenses::saveEdit()
             fileName =
                 TWUtils::generateFileName(StorePath(id).isValid() ? id.left(32) : QString(), "jpg", clock().now());
         sync().saveImageLocally(change, kinds::expenses, fileName, m_picture);
-        expenses_AddPending(change, scope(), id, QueuedPicture{"before", fileName});
+        const bool uploaded = stored["AttachmentStatus"] == "ready";
+        expenses_AddPending(change, scope(), id,
+                            QueuedPicture{"before", fileName, uploaded ? stored["ExpenseAttachment"] : QString()});
         edit.set({{"ExpenseAttachment", fileName}, {"AttachmentStatus", "pending"}});
         changed += "|BeforeImageStatus";
     }
