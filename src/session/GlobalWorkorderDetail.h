@@ -74,7 +74,7 @@ struct GlobalWorkorderDetail
     struct ExpensePicks
     {
         Row authorization;     // The last one picked.
-        Row account;           // The last one picked.
+        Row account;           // The last one picked, or that of the expense opened since.
         Row paidBy;            // The last one picked.
         QDate date;            // Of the last saved expense.
         bool addSaved = false; // A new expense has been saved in this run: its authorisation and payer are offered.

@@ -19,6 +19,8 @@ void addPictureEntry(Change &change, const RecordKind &kind, const Scope &scope,
                      const QueuedPicture &picture, const Row &more = {})
 {
     Row entry{{kind.entryId, id}, {"ImageInstance", picture.instance}, {"FileName", picture.fileName}};
+    if (!picture.replaces.isEmpty())
+        entry.set("Replaces", picture.replaces);
     entry.set(more);
     change.append(kind.pictureQueue.in(scope), entry);
 }

@@ -18,6 +18,7 @@ struct QueuedPicture
 {
     QString instance; // "before" or "after" for a punch item, "before" for a receipt, "added" for a report photo.
     QString fileName;
+    QString replaces = {}; // The uploaded picture that this one replaces, which stays should this one be lost.
 };
 
 void punchList_AddPending(Change &change, const Scope &scope, const QString &id, const QueueEvent &event);

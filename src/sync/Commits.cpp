@@ -1,13 +1,16 @@
 #include "Commits.h"
 
+#include "RecordQueue.h"
 #include "RecordRoutes.h"
 #include "services/ServTarnwell.h"
 #include "session/Session.h"
+#include "store/PendingQueues.h"
 
 using namespace std::chrono_literals;
 
-Commits::Commits(SyncEnvironment &environment)
+Commits::Commits(SyncEnvironment &environment, const RecordQueue &expenses)
     : m_environment(environment)
+    , m_expenses(expenses)
 {
 }
 
@@ -36,12 +39,18 @@ bool Commits::start(Commit commit)
     const StorePath file = commit.kind->data.in(commit.scope);
     for (QString &id : commit.ids)
         id = m_environment.store.currentId(file, id);
-    // Neither the back office nor its accounting knows a record by its local id, so that one stays a draft.
-    commit.unsent = commit.ids.removeIf(isLocalId);
+    // Neither the back office nor its accounting knows a record by its local id.
+    for (const QString &id : std::as_const(commit.ids)) {
+        if (isLocalId(id))
+            commit.unsent.append(id);
+    }
+    commit.ids.removeIf(isLocalId);
     if (!m_environment.store.exists(file) || !note(commit, Stage::Sent))
         return false;
     if (commit.ids.isEmpty()) {
-        takeReply(commit, false);
+        // The queue takes the marked expenses to the back office; a punch item left out stays a draft.
+        if (commit.kind != &kinds::expenses)
+            takeReply(commit, false);
         return true;
     }
 
@@ -80,23 +89,30 @@ bool Commits::note(const Commit &commit, Stage stage)
         else
             change.removeAll(unconfirmed, entry);
     }
+    if (stage == Stage::Sent && &kind == &kinds::expenses)
+        markUnsent(change, commit);
     return m_environment.succeeded(change.commit());
+}
+
+// An unsent expense keeps its mark whatever the call's fate: the back office has never held it as a draft.
+void Commits::markUnsent(Change &change, const Commit &commit) const
+{
+    const RecordKind &kind = kinds::expenses;
+    for (const QString &id : commit.unsent) {
+        change.updateAll(kind.data.in(commit.scope), {{kind.rowId, id}}, {{"ExpenseStatus", "Committed"}});
+        // A save reads the row when it goes; one that went before the mark needs another after it.
+        if (m_expenses.isOnItsWay(commit.scope, id))
+            expenses_AddPending(change, commit.scope, id, QueueEvent::edited("XXXXXX|ExpenseStatus"));
+    }
 }
 
 void Commits::takeReply(const Commit &commit, bool isConfirmed)
 {
     note(commit, isConfirmed ? Stage::Confirmed : Stage::TakenBack);
     const RecordRoute &route = commit.kind == &kinds::expenses ? routes::expenses : routes::punchItems;
-    // A refusal leaves every ticked record a draft; otherwise the user learns which stay drafts, and why.
-    const bool isRefused = !isConfirmed && !commit.ids.isEmpty();
-    if (isConfirmed)
-        emit m_environment.message(route.toast, 2s);
-    else if (isRefused)
-        emit m_environment.message(tr("Error updating..."), 2s);
-    if (!isRefused && commit.unsent == 1)
-        emit m_environment.message(tr("One was not sent yet, so it stays a draft"), 3s);
-    else if (!isRefused && commit.unsent > 1)
-        emit m_environment.message(tr("%1 were not sent yet, so they stay drafts").arg(commit.unsent), 3s);
+    // A punch item left out of the call is still a draft, so its commit did not go through.
+    const bool leftOut = commit.kind != &kinds::expenses && !commit.unsent.isEmpty();
+    emit m_environment.message(isConfirmed && !leftOut ? route.toast : tr("Error updating..."), 2s);
     if (isConfirmed)
         emit confirmed(commit.kind, commit.scope);
     else

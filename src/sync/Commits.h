@@ -4,14 +4,18 @@
 #include "services/CallToken.h"
 #include "store/Catalogue.h"
 
+class Change;
+class RecordQueue;
+
 // Commits Draft records. A commit is not queued: the rows are marked at once and the call is made once; unless the
-// back office confirms it, they are drafts again.
+// back office confirms it, they are drafts again. An expense that the back office does not know yet is marked and left
+// out of the call: its own save carries the status.
 class Commits : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Commits(SyncEnvironment &environment);
+    Commits(SyncEnvironment &environment, const RecordQueue &expenses);
 
     // False when the data file is missing or cannot be written; nothing has happened then.
     bool multipleCommit(const Scope &scope, const QStringList &expenseIds);
@@ -31,14 +35,16 @@ private:
         const RecordKind *kind;
         Scope scope;
         QStringList ids;
-        qsizetype unsent = 0; // Ticked but not yet known to the back office.
+        QStringList unsent; // Ticked but not yet known to the back office.
     };
     enum class Stage { Sent, Confirmed, TakenBack };
 
     bool start(Commit commit);
     bool note(const Commit &commit, Stage stage);
+    void markUnsent(Change &change, const Commit &commit) const;
     void takeReply(const Commit &commit, bool isConfirmed);
 
     SyncEnvironment &m_environment;
+    const RecordQueue &m_expenses;
     int m_callsOut = 0;
 };

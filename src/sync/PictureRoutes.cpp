@@ -26,10 +26,13 @@ void markReceiptUploaded(Change &change, const Scope &scope, const Row &entry)
 
 void markReceiptLost(Change &change, const Scope &scope, const Row &entry)
 {
-    // As for punch items, a receipt uploaded before stays shown.
+    // A receipt that was to replace an uploaded one leaves that one shown.
     Row pending = kinds::expenses.rowKey(entry);
     pending.set("AttachmentStatus", "pending");
-    change.updateFirst(files::expenses.in(scope), pending, {{"AttachmentStatus", "none"}});
+    const QString uploaded = entry["Replaces"];
+    change.updateFirst(files::expenses.in(scope), pending,
+                       uploaded.isEmpty() ? Row{{"AttachmentStatus", "none"}}
+                                          : Row{{"AttachmentStatus", "ready"}, {"ExpenseAttachment", uploaded}});
 }
 
 void markNothing(Change &, const Scope &, const Row &) {}

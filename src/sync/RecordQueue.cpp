@@ -64,6 +64,12 @@ bool RecordQueue::holdsEntries(const Scope &scope) const
     return hasEntries(m_environment.store, queueOf(scope));
 }
 
+bool RecordQueue::isOnItsWay(const Scope &scope, const QString &id) const
+{
+    const FlightPointer flight = m_flights.value(queueOf(scope));
+    return flight && flight->entry[m_route.kind.entryId] == id && (flight->callsOut > 0 || flight->acceptedId);
+}
+
 bool RecordQueue::isWorking() const
 {
     return isCallOut(Scope::of(m_environment.session));

@@ -18,6 +18,8 @@ public:
 
     void run(const Scope &scope);
     bool holdsEntries(const Scope &scope) const;
+    // Whether the record has been sent and the back office may take it as it was then, whatever changes after.
+    bool isOnItsWay(const Scope &scope, const QString &id) const;
     // Whether a call is out. False once the queue has drained or stalled.
     bool isWorking() const;
     // For a new sign-in. Calls that are out still end in their own user's folder.

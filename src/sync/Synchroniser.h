@@ -46,7 +46,6 @@ public:
     void reset();
 
     PictureSaver saver{*this};
-    Commits commits{*this};
 
     RecordQueue punchItems{routes::punchItems, *this};
     RecordQueue expenses{routes::expenses, *this};
@@ -54,6 +53,8 @@ public:
     RecordQueue weather{routes::weather, *this};
     RecordQueue census{routes::census, *this};
     RecordQueue observations{routes::observations, *this};
+
+    Commits commits{*this, expenses};
 
     PictureQueue punchPictures{routes::punchPictures, *this, saver};
     PictureQueue receipts{routes::receipts, *this, saver};

@@ -78,6 +78,11 @@ private slots:
                                 << "nan"
                                 << "13/45/2027"
                                 << "nan";
+        QTest::newRow("a refund") << "en-us"
+                                  << "12/31/2026"
+                                  << "-42.50"
+                                  << "Dec 31, 2026"
+                                  << "($42.50)"; // The platform writes a negative amount so for this locale.
         QTest::newRow("blanks around a number") << "en-us"
                                                 << "12/31/2026"
                                                 << " 42 "

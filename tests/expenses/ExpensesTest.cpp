@@ -51,6 +51,17 @@ void add(Device &device, const NewExpense &expense)
     QCOMPARE(device.screen(), "Expenses");
 }
 
+// The back office has taken the expense's add in and not answered yet, while the list shows it.
+void addOnItsWay(Device &device, Office &office, const NewExpense &expense)
+{
+    device.goOffline();
+    add(device, expense);
+    office.misbehave("saveExpenses_v2", Mishap::Hold);
+    device.goOnline(); // which runs the queues
+    QCOMPARE(office.held("saveExpenses_v2"), 1);
+    openExpenses(device);
+}
+
 demo::Table atOffice(Office &office, const QString &description, const QString &company = "ridgeline")
 {
     return demo::where(office.company(company).expenses, {{"ExpenseDescription", description}});
@@ -159,7 +170,11 @@ private slots:
         Office office;
         Device device(office);
         openExpenses(device);
+        addOnItsWay(
+            device, office,
+            {.charge = "Meals", .overhead = true, .description = "Coffee", .amount = "18", .paidBy = "Employee"});
         office.misbehave("UpdateExpensestoCommi", refusal);
+        device.tapNear("Coffee", "chkCommit");
         device.tapNear("Saw blades and chalk", "chkCommit");
         device.tapNear("Floor protection", "chkCommit");
         device.tapNear("Floor protection", "chkCommit");
@@ -173,28 +188,45 @@ private slots:
         QCOMPARE(device.findNear("Saw blades and chalk", "lblStatus")->property("text"), "Draft");
         QVERIFY(office.calls("QBO_Expenses_Multiple").isEmpty());
         QVERIFY(device.sees("chkCommit"));
+        // Its own save takes the status of an expense that the back office has not had yet.
+        QCOMPARE(device.findNear("Coffee", "lblStatus")->property("text"), "Committed");
+        office.release("saveExpenses_v2");
+        device.settle();
+        QCOMPARE(atOffice(office, "Coffee")[0]["ExpenseStatus"], "Committed");
     }
 
-    void aCommitSendsWhatTheOfficeKnowsAndSaysWhatStaysADraft()
+    void anExpenseNotSentYetIsCommittedByItsOwnSave()
     {
         Office office;
         Device device(office);
         openExpenses(device);
-        office.misbehave("saveExpenses_v2", Mishap::Hold);
-        add(device,
+        addOnItsWay(
+            device, office,
             {.charge = "Meals", .overhead = true, .description = "Coffee", .amount = "18", .paidBy = "Employee"});
-        openExpenses(device);
         device.takeToasts();
         device.tapNear("Coffee", "chkCommit");
         device.tapNear("Floor protection", "chkCommit");
         device.tap("btnCommit");
         QCOMPARE(office.lastCall("UpdateExpensestoCommi"), QStringList({"ridgeline", "101", "8003"}));
+        QCOMPARE(office.lastCall("QBO_Expenses_Multiple"), QStringList({"8003", "commit", "101", "ridgeline"}));
         const QStringList toasts = device.takeToasts();
         QVERIFY(toasts.contains("Expenses info updated"));
-        QVERIFY(toasts.contains("One was not sent yet, so it stays a draft"));
         QVERIFY(!toasts.contains("Error updating..."));
         QCOMPARE(onDevice(device, "Floor protection")["ExpenseStatus"], "Committed");
-        QCOMPARE(onDevice(device, "Coffee")["ExpenseStatus"], "Draft");
+        QCOMPARE(onDevice(device, "Coffee")["ExpenseStatus"], "Committed");
+        QCOMPARE(device.findNear("Coffee", "lblStatus")->property("text"), "Committed");
+
+        // The add went out as a draft before the tick, so the status follows it.
+        office.release("saveExpenses_v2");
+        device.settle();
+        const demo::Table coffee = atOffice(office, "Coffee");
+        QCOMPARE(coffee.size(), 1);
+        QCOMPARE(coffee[0]["ExpenseStatus"], "Committed");
+        QCOMPARE(office.calls("saveExpenses_v2").size(), 2);
+        QCOMPARE(office.lastCall("saveExpenses_v2").at(9), "XXXXXX|ExpenseStatus");
+        QCOMPARE(office.lastCall("saveExpenses_v2").at(10), coffee[0]["ExpenseUniqueID"]);
+        QCOMPARE(office.calls("UpdateExpensestoCommi").size(), 1);
+        QVERIFY(device.rows(kinds::expenses.queue).isEmpty());
 
         // Offline there is nothing to commit with, so the button goes.
         device.tapNear("Saw blades and chalk", "chkCommit");
@@ -203,6 +235,33 @@ private slots:
         QVERIFY(!device.sees("btnCommit"));
         device.goOnline();
         QVERIFY(device.sees("btnCommit"));
+    }
+
+    void anExpenseWaitingInTheQueueIsSentCommitted()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        office.misbehave("saveExpenses_v2", Mishap::SoapFault);
+        add(device,
+            {.charge = "Meals", .overhead = true, .description = "Coffee", .amount = "18", .paidBy = "Employee"});
+        device.takeToasts();
+        device.tapNear("Coffee", "chkCommit");
+        device.tap("btnCommit");
+        QVERIFY(office.calls("UpdateExpensestoCommi").isEmpty());
+        QVERIFY(!device.takeToasts().contains("Error updating..."));
+        QCOMPARE(device.findNear("Coffee", "lblStatus")->property("text"), "Committed");
+        QCOMPARE(device.rows(kinds::expenses.queue).size(), 1);
+
+        device.wait(6min); // The refused entry is not sent again before.
+        device.refresh();
+        const demo::Table coffee = atOffice(office, "Coffee");
+        QCOMPARE(coffee.size(), 1);
+        QCOMPARE(coffee[0]["ExpenseStatus"], "Committed");
+        QCOMPARE(office.calls("saveExpenses_v2").size(), 2);
+        QCOMPARE(office.lastCall("saveExpenses_v2").at(8), "Committed");
+        QCOMPARE(onDevice(device, "Coffee")["ExpenseStatus"], "Committed");
+        QVERIFY(office.calls("UpdateExpensestoCommi").isEmpty());
     }
 
     void tickingWithoutTheRightNeverOffersTheCommit()
@@ -294,6 +353,20 @@ private slots:
         QCOMPARE(cords[0]["ExpensePaidBy"], "72");
         QCOMPARE(cords[0]["ExpenseDate"], "03/09/2027");
         QCOMPARE(cords[0]["ExpenseAmount"], "1,064 50"); // As typed: the amount is the user's to write.
+
+        // A refund is a negative amount. The description is kept as typed, so that blanks alone are one too.
+        device.tap("grpexpenses");
+        write(device, " Returned drill bits  ");
+        device.tap("lblDescription");
+        QCOMPARE(device.text("txtDescription"), " Returned drill bits  ");
+        device.tap("cancel");
+        write(device, "   ");
+        device.type("txtAmount", "-42.50");
+        QCOMPARE(device.text("txtAmount"), "-42.50");
+        device.takeToasts();
+        device.tap("btnSaveEA");
+        QVERIFY(!device.takeToasts().contains("Description is required"));
+        QCOMPARE(office.lastCall("saveExpenses_v2").at(6), "-42.50");
     }
 
     void anExpenseIsChargedToWhatTheFormShows()
@@ -321,6 +394,18 @@ private slots:
 
         device.tap("Diesel for the site truck");
         QCOMPARE(device.value("Category"), "Fuel");
+        device.tap("btnCancel");
+        // The account of the expense opened last is offered to a new one; a project expense has none to offer.
+        device.tap("grpexpenses");
+        QCOMPARE(device.value("Expense Authorization"), "Select one...");
+        device.tap("switchKind");
+        QCOMPARE(device.value("Category"), "Fuel");
+        device.tap("btnCancel");
+        device.tap("Floor protection");
+        device.tap("btnCancel");
+        device.tap("grpexpenses");
+        device.tap("switchKind");
+        QCOMPARE(device.value("Category"), "Select one...");
         device.tap("btnCancel");
 
         // An authorisation that the list does not know cannot be shown, so the form asks for one.
@@ -398,6 +483,24 @@ private slots:
         QCOMPARE(stored["AttachmentStatus"], "ready");
         QVERIFY(!device.sees("btnPendingReceipts"));
 
+        device.tap("Floor protection");
+        QVERIFY(device.showsPicture("thumbimageiOS"));
+        QCOMPARE(office.requests("attachment").last(), "/Uploads/ExpReimb/" + name.toUtf8());
+
+        // A replacement that is lost before it could be sent leaves the receipt sent before.
+        device.hardware.media.picture = samplePicture({800, 600}, 1, Qt::darkBlue);
+        device.tap("btnUploadiOS");
+        device.tap("btnGallery");
+        device.tap("btnSaveEA");
+        QCOMPARE(findRow(device.rows(files::expenses), {{"ExpenseUniqueID", "8003"}})["AttachmentStatus"], "pending");
+        QVERIFY(QFile::remove(device.context().store.absolutePath(kinds::expenses.picture(device.scope(), name))));
+        device.takeToasts();
+        device.tap("btnPendingReceipts");
+        QVERIFY(device.takeToasts().contains(
+            "A picture could not be uploaded, because it or its record is no longer on this device."));
+        QCOMPARE(office.uploads().size(), 2);
+        QVERIFY(device.rows(kinds::expenses.pictureQueue).isEmpty());
+        QCOMPARE(findRow(device.rows(files::expenses), {{"ExpenseUniqueID", "8003"}})["AttachmentStatus"], "ready");
         device.tap("Floor protection");
         QVERIFY(device.showsPicture("thumbimageiOS"));
         QCOMPARE(office.requests("attachment").last(), "/Uploads/ExpReimb/" + name.toUtf8());

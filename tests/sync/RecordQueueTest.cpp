@@ -274,6 +274,15 @@ private slots:
         rig.restart();
         rig.sync().commits.takeBackUnconfirmed(rig.scope());
         QCOMPARE(statuses(), "Draft Draft");
+
+        // What was left out did not go through, even when the rest did.
+        rig.office.behave();
+        rig.messages.clear();
+        QVERIFY(rig.sync().commits.punchListmultipleCommit(rig.scope(), {"LID1", "5001"}));
+        rig.settle();
+        QCOMPARE(rig.office.lastCall("UpdatePunchlisttoCommi").last(), "5001");
+        QCOMPARE(rig.rows(files::punchList)[1]["Status"], "Committed");
+        QCOMPARE(rig.messages.value(0), "Error updating..."); // The queue's own toast may follow.
     }
 
     void anAddOutlivesTheLossOfItsEntry()

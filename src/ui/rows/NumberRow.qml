@@ -12,7 +12,7 @@ FocusScope {
     property alias readOnly: field.readOnly
     property alias maximumLength: field.maximumLength
     property bool signed
-    // Also takes commas and blanks, for amounts written as the user is used to.
+    // Also takes commas, blanks and a minus sign, for amounts written as the user is used to, refunds included.
     property bool grouped
     // For devices whose number keyboard has no point.
     property bool punctuationKeyboard
@@ -48,7 +48,7 @@ FocusScope {
                 inputMethodHints: row.punctuationKeyboard ? Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
                                                           : Qt.ImhFormattedNumbersOnly
                 validator: RegularExpressionValidator {
-                    regularExpression: row.signed ? /-?[0-9.]*/ : row.grouped ? /[0-9., ]*/ : /[0-9.]*/
+                    regularExpression: row.signed ? /-?[0-9.]*/ : row.grouped ? /[-0-9., ]*/ : /[0-9.]*/
                 }
                 Accessible.name: row.caption
                 onTextEdited: row.edited(text)

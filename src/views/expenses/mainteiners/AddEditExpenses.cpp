@@ -177,7 +177,7 @@ void AddEditExpenses::editDescription()
                       [this](const QString &typed) {
                           if (m_readOnly)
                               return;
-                          m_description = TWUtils::trim(typed);
+                          m_description = typed;
                           m_descriptionLine->showPresence(!m_description.isEmpty());
                       });
 }
@@ -274,6 +274,7 @@ void AddEditExpenses::fillFromExpense()
             m_authorization.set({{"EA_Reference", expense::authorizationShown(listed)},
                                  {"Workorder", expense::authorizationWorkorder(listed)}});
         }
+        m_account = {};
     } else {
         m_account = {{"PayCodeID", expense["PayCodeID"]}, {"PayCodeDescription", expense["PayCodeDescription"]}};
         if (m_account["PayCodeDescription"].isEmpty()) {
@@ -281,6 +282,8 @@ void AddEditExpenses::fillFromExpense()
                           findRow(m_accountsOnFile, {{"PayCodeID", expense["PayCodeID"]}})["PayCodeDescription"]);
         }
     }
+    // The account of the expense opened last is the one that the next new expense offers, as a picked one is.
+    workorder().expensePicks.account = m_account;
     const QString payer = expense["ExpensePaidBy"];
     if (!payer.isEmpty()) {
         m_paidBy = {{"ID", payer},
@@ -450,7 +453,9 @@ void AddEditExpenses::saveEdit()
             fileName =
                 TWUtils::generateFileName(StorePath(id).isValid() ? id.left(32) : QString(), "jpg", clock().now());
         sync().saveImageLocally(change, kinds::expenses, fileName, m_picture);
-        expenses_AddPending(change, scope(), id, QueuedPicture{"before", fileName});
+        const bool uploaded = stored["AttachmentStatus"] == "ready";
+        expenses_AddPending(change, scope(), id,
+                            QueuedPicture{"before", fileName, uploaded ? stored["ExpenseAttachment"] : QString()});
         edit.set({{"ExpenseAttachment", fileName}, {"AttachmentStatus", "pending"}});
         changed += "|BeforeImageStatus";
     }
