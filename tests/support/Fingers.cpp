@@ -116,6 +116,18 @@ bool Fingers::isEnabled(const QString &target)
     return item && item->isEnabled();
 }
 
+bool Fingers::isSelected(const QString &row)
+{
+    // A choice row tells it by `selected`, a list row by `highlighted`.
+    for (const QQuickItem *item = require(row); item; item = item->parentItem()) {
+        for (const char *name : {"selected", "highlighted"}) {
+            if (const QVariant marked = item->property(name); marked.isValid())
+                return marked.toBool();
+        }
+    }
+    return false;
+}
+
 QString Fingers::text(const QString &name)
 {
     const QQuickItem *item = require(name);

@@ -20,6 +20,8 @@ public:
 
     bool sees(const QString &target) { return find(target) != nullptr; }
     bool isEnabled(const QString &target);
+    // Whether the list row that shows this text is the selected one of its list.
+    bool isSelected(const QString &row);
     // Of the item with this objectName: its text.
     QString text(const QString &name);
     // Of the row with this caption: its value.

@@ -25,16 +25,6 @@ void leaveUnsentItem(Device &device, const QString &workorder)
     device.back();
 }
 
-// Whether the row that shows this text is the selected one of its list.
-bool isSelected(Device &device, const QString &row)
-{
-    for (QQuickItem *item = device.find(row); item; item = item->parentItem()) {
-        if (item->property("highlighted").isValid())
-            return item->property("highlighted").toBool();
-    }
-    return false;
-}
-
 bool hasFolder(Device &device, const QString &workorder)
 {
     return device.context().store.exists(device.scope().forWorkorder(workorder).workorderFolder());
@@ -71,11 +61,14 @@ private slots:
         QCOMPARE(device.state(), "favorites");
         QVERIFY(device.sees("2400117") && device.sees("Summit Electric"));
 
-        // A search that fails shows no favourites in place of what was asked for.
+        // A search that fails shows the favourites as this view read them, which is none, and no message.
+        device.takeToasts();
         office.misbehave("getFavorites_v2", Mishap::SoapFault);
         search(device, "24002");
         QCOMPARE(device.state(), "favorites");
-        QVERIFY(!device.sees("2400117") && device.sees("The search could not be made"));
+        QVERIFY(!device.sees("2400117"));
+        QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
+        QVERIFY(device.takeToasts().isEmpty());
         QCOMPARE(device.rows(files::favorites).size(), 4);
         device.tap("closeSearch");
         device.choose("menufavorites");
@@ -109,10 +102,10 @@ private slots:
         QCOMPARE(office.lastCall("getFavorites_v2").value(4), "Workorder");
         QCOMPARE(device.rows(files::favorites).size(), 4);
 
-        QVERIFY(!isSelected(device, "2400203"));
+        QVERIFY(!device.isSelected("2400203"));
         device.tapNear("2400203", "imgNoFavorite");
         QCOMPARE(device.text("lblAddRemove"), "Do you want to add the Workorder 2400203 to your Favorites?");
-        QVERIFY(isSelected(device, "2400203"));
+        QVERIFY(device.isSelected("2400203"));
         office.misbehave("AddFavorite_v2", Mishap::SoapFault);
         device.tap("yes");
         QCOMPARE(device.state(), "addFavorites");

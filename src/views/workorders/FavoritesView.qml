@@ -15,7 +15,8 @@ ScreenPage {
     ListPage {
         id: list
 
-        objectName: page.screen.searchMode ? "searchList" : "favoriteList"
+        // A search that failed leaves the favourites as this view read them: none.
+        objectName: page.screen.searchMode && page.screen.state !== "favorites" ? "searchList" : "favoriteList"
         visible: count > 0
         model: page.screen.rows
         // A tapped row is the selected one, on which a question then acts.
@@ -38,15 +39,13 @@ ScreenPage {
     }
 
     StatusPanel {
-        // A search that failed leaves the list of favourites, empty.
+        // After a failed search the list stays empty, without a word.
         readonly property bool searchFailed: page.screen.searchMode && page.screen.state === "favorites"
 
-        visible: list.count === 0 && page.screen.state !== "alertsyncMEssage"
-        kind: searchFailed ? StatusPanel.Failed : StatusPanel.Empty
-        title: searchFailed ? qsTr("The search could not be made")
-                            : page.screen.searchMode ? qsTr("Nothing was found") : qsTr("You have no favorites yet")
-        text: searchFailed ? qsTr("Check the connection, and try again.")
-                           : page.screen.searchMode ? qsTr("Try another text, or search by something else.")
-                                                    : qsTr("Search for a work order from the menu, and tap its star to keep it here.")
+        visible: list.count === 0 && page.screen.state !== "alertsyncMEssage" && !searchFailed
+        kind: StatusPanel.Empty
+        title: page.screen.searchMode ? qsTr("Nothing was found") : qsTr("You have no favorites yet")
+        text: page.screen.searchMode ? qsTr("Try another text, or search by something else.")
+                                     : qsTr("Search for a work order from the menu, and tap its star to keep it here.")
     }
 }
