@@ -79,6 +79,8 @@ void EditPhoto::save()
 
 void EditPhoto::write()
 {
+    // Said at every Save, also when the photo's record is gone by now and nothing is written.
+    hub().generalMessage(tr("Uploading..."));
     Change change(store());
     const Row stored = storedRecord(change, kinds::photos, workorder().reportPhoto["UploadID"]);
     if (stored.isEmpty())
@@ -98,7 +100,6 @@ void EditPhoto::write()
     if (!commit(change))
         return;
 
-    hub().generalMessage(tr("Uploading..."));
     hub().push(Screen::ProgressReport, {.values = {{"editPhotoProgress", "true"}}}, Slide::Right);
 }
 
