@@ -131,6 +131,13 @@ private slots:
         device.wait(500ms);
         device.tap("EditCensus");
         QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        // Its panels choose nothing in advance.
+        device.tap("grpRating");
+        QVERIFY(!device.isSelected("4 - Very Good"));
+        device.tap("cancel");
+        device.tap("grpMileston");
+        QVERIFY(!device.isSelected("Electrical rough-in"));
+        device.tap("cancel");
         typeInto(device, "txtHours", "9.5");
 
         // A fault is said, and the form stays as it was for another try.

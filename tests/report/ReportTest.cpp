@@ -114,6 +114,13 @@ private slots:
         // The stored rating is told only once another is picked.
         QCOMPARE(device.value("Vendor Rating"), "Select one...");
         QCOMPARE(device.value("Scope"), "Updated");
+        // The rating panel opens on the stored rating; the scope panel chooses none in advance.
+        device.tap("grpRating");
+        QVERIFY(device.isSelected("4 - Very Good"));
+        device.tap("cancel");
+        device.tap("grpScope");
+        QVERIFY(!device.isSelected("SC-01 Power and lighting"));
+        device.tap("cancel");
         typeInto(device, "txtHours", "9.5");
         device.tap("grpMileston");
         device.tap("Electrical rough-in");

@@ -115,18 +115,19 @@ void AddEditCensusDetail::showCompanyCensus()
 
 void AddEditCensusDetail::chooseTask()
 {
-    panels()->choose({.state = "selectMilestone",
-                      .title = taskPanelTitle(),
-                      .listName = "lstMilestone",
-                      .rows = m_tasks,
-                      .text = "SchedLineName",
-                      .currentIndex = indexOfRow(m_tasks, {{"UniqueSchedLineID", m_taskId}}),
-                      .renderer = "MilestoneRenderer"},
-                     [this](const Row &task) {
-                         m_taskId = task["UniqueSchedLineID"];
-                         m_taskName = task["SchedLineName"];
-                         m_task->showPresence(true);
-                     });
+    panels()->choose(
+        {.state = "selectMilestone",
+         .title = taskPanelTitle(),
+         .listName = "lstMilestone",
+         .rows = m_tasks,
+         .text = "SchedLineName",
+         .currentIndex = preselectsStoredChoice() ? indexOfRow(m_tasks, {{"UniqueSchedLineID", m_taskId}}) : -1,
+         .renderer = "MilestoneRenderer"},
+        [this](const Row &task) {
+            m_taskId = task["UniqueSchedLineID"];
+            m_taskName = task["SchedLineName"];
+            m_task->showPresence(true);
+        });
 }
 
 void AddEditCensusDetail::chooseScope()
@@ -136,7 +137,6 @@ void AddEditCensusDetail::chooseScope()
                       .listName = "lstScope",
                       .rows = m_scopes,
                       .text = scopeText,
-                      .currentIndex = indexOfRow(m_scopes, {{"buyoutid", m_buyoutId}}),
                       .renderer = "ScopeRenderer"},
                      [this](const Row &scope) {
                          m_buyoutId = scope["buyoutid"];
@@ -147,16 +147,17 @@ void AddEditCensusDetail::chooseScope()
 void AddEditCensusDetail::chooseRating()
 {
     const Rows choices = ratings();
-    panels()->choose({.state = "vendorRating",
-                      .title = tr("Rate this Company"),
-                      .listName = "lstRating",
-                      .rows = choices,
-                      .currentIndex = indexOfRow(choices, {{"selected", m_ratingValue}}),
-                      .renderer = "RatingRenderer"},
-                     [this](const Row &rating) {
-                         m_ratingValue = rating["selected"];
-                         m_rating->showPresence(true);
-                     });
+    panels()->choose(
+        {.state = "vendorRating",
+         .title = tr("Rate this Company"),
+         .listName = "lstRating",
+         .rows = choices,
+         .currentIndex = preselectsStoredChoice() ? indexOfRow(choices, {{"selected", m_ratingValue}}) : -1,
+         .renderer = "RatingRenderer"},
+        [this](const Row &rating) {
+            m_ratingValue = rating["selected"];
+            m_rating->showPresence(true);
+        });
 }
 
 void AddEditCensusDetail::editActivity()

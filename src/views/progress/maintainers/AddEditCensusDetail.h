@@ -53,6 +53,8 @@ protected:
     // Where a new line's company is picked.
     virtual Screen companyPicker() const { return Screen::AddEditCensusCompany; }
     virtual QString taskPanelTitle() const { return tr("Select a task"); }
+    // Whether the task and rating panels open on the line's stored choice: only an edit of today's has one to offer.
+    virtual bool preselectsStoredChoice() const { return isEditing(); }
 
     // The line's day: the report's, or else today, which the frame then shows.
     QString day();

@@ -18,6 +18,7 @@ protected:
     Screen self() const override { return Screen::AddEditCensusDetailNav; }
     Screen companyPicker() const override { return Screen::AddEditCensusCompanyNav; }
     QString taskPanelTitle() const override { return tr("Select a Task"); }
+    bool preselectsStoredChoice() const override { return false; }
 
 private:
     void addLine(const QString &reportId);
