@@ -266,6 +266,8 @@ void BackOffice::serve(const Exchange &exchange, std::optional<Mishap> mishap)
         return respond(exchange.zero ? exchange.zero() : HttpResponse{.body = "0"});
     case Mishap::Http500:
         return respond(HttpResponse::error(500));
+    case Mishap::Http403:
+        return respond(HttpResponse::error(403));
     case Mishap::DropAfter:
         exchange.take();
         noteLostReply(exchange);

@@ -29,6 +29,7 @@ enum class Mishap {
     Http500,
     DropBefore,
     DropAfter,
+    Http403, // as a host answers for a file that it will not serve
 };
 
 struct Call

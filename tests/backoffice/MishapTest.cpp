@@ -46,6 +46,7 @@ private slots:
         QTest::newRow("fault") << Mishap::SoapFault << QByteArray("<soap:Fault>") << 0;
         QTest::newRow("zero") << Mishap::ReplyZero << QByteArray("Result>0<") << 0;
         QTest::newRow("500") << Mishap::Http500 << QByteArray("HTTP/1.1 500") << 0;
+        QTest::newRow("403") << Mishap::Http403 << QByteArray("HTTP/1.1 403") << 0;
         QTest::newRow("drop before") << Mishap::DropBefore << QByteArray() << 0;
         QTest::newRow("drop after") << Mishap::DropAfter << QByteArray() << 1;
     }

@@ -511,6 +511,20 @@ private slots:
         QCOMPARE(device.texts("thumbimage").last(), "The image does not exist");
     }
 
+    // A photo's picture that the host refuses is not said to be missing: only a 404 says so.
+    void aRefusedPictureIsNotSaidMissing()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        office.misbehave("attachment", Mishap::Http403, Office::always);
+        device.tap("grpPhotos1");
+        QVERIFY(!device.sees("The image does not exist."));
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QVERIFY(!device.sees("The image does not exist"));
+        QVERIFY(!device.showsPicture("thumbimage"));
+    }
+
     // A picture picked in the editor is registered with the size and extension that Android gives of its file;
     // elsewhere with neither.
     void aPickedPictureIsRegisteredWithWhatTheDeviceTellsOfIt_data()

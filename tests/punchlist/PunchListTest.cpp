@@ -345,6 +345,8 @@ private slots:
         };
         office.company().seedPictures.clear();
         QCOMPARE(view(), "The image does not exist.");
+        office.misbehave("attachment", Mishap::Http403, Office::always);
+        QCOMPARE(view(), "The image does not exist.");
         device.goOffline();
         QCOMPARE(view(), "Please connect to the internet to view image");
     }

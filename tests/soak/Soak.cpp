@@ -75,7 +75,8 @@ bool isAdd(const demo::Call &call)
 
 QString nameOf(Mishap mishap)
 {
-    static const char *const names[] = {"Hold", "SoapFault", "ReplyZero", "Http500", "DropBefore", "DropAfter"};
+    static const char *const names[] = {"Hold",       "SoapFault", "ReplyZero", "Http500",
+                                        "DropBefore", "DropAfter", "Http403"};
     return names[int(mishap)];
 }
 

@@ -44,14 +44,17 @@ void AttachedPicture::showUploaded(const QString &folder, const QString &fileNam
     showNothing();
     m_loading = true;
     emit changed();
-    m_context.http.get(QNetworkRequest(address), this, [this, missing, showing = m_showing](const HttpReply &reply) {
-        if (showing != m_showing)
-            return;
-        if (reply.status == 404 || reply.status == 403)
-            showMessage(missing);
-        else
-            showBytes(reply.succeeded() ? reply.body : QByteArray());
-    });
+    // A punch item's or receipt's picture that the host refuses is as missing as one it lacks; a report photo's is
+    // missing only when the host says it has none.
+    m_context.http.get(QNetworkRequest(address), this,
+                       [this, folder, missing, showing = m_showing](const HttpReply &reply) {
+                           if (showing != m_showing)
+                               return;
+                           if (reply.status == 404 || (reply.status == 403 && folder != "ProgressRep"))
+                               showMessage(missing);
+                           else
+                               showBytes(reply.succeeded() ? reply.body : QByteArray());
+                       });
 }
 
 void AttachedPicture::showWaiting(const StorePath &file, bool couldBeSent)
