@@ -112,6 +112,11 @@ void BackOffice::replyWithRows(const QString &operation, const QList<Record> &ro
     m_overrides.insert(operation, rows);
 }
 
+void BackOffice::replyWithNothing(const QString &operation)
+{
+    m_overrides.insert(operation, NoResult{});
+}
+
 void BackOffice::setReplyFilter(ReplyFilter filter)
 {
     m_replyFilter = std::move(filter);

@@ -79,9 +79,11 @@ public:
     // Answers every call so, without taking it. A field that a row does not have is left out of the reply.
     void replyWithText(const QString &operation, const QString &text);
     void replyWithRows(const QString &operation, const QList<Record> &rows);
+    // A null result, left out of the reply.
+    void replyWithNothing(const QString &operation);
     void setReplyFilter(ReplyFilter filter); // sees every field of every record; text replies pass unchanged
 
-    // Ends the five above. Held calls stay held, and an offline back office stays offline.
+    // Ends the six above. Held calls stay held, and an offline back office stays offline.
     void behave();
 
     // Takes the held calls, oldest first, and answers those whose caller still waits.
@@ -132,7 +134,7 @@ private:
 
     QHash<QString, QList<PlannedMishap>> m_mishaps;
     QHash<QString, std::chrono::milliseconds> m_delays;
-    QHash<QString, std::variant<QString, Table>> m_overrides;
+    QHash<QString, Reply> m_overrides;
     ReplyFilter m_replyFilter;
     QHash<QString, QList<Exchange>> m_held;
     int m_delayed = 0;

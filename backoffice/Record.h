@@ -5,10 +5,19 @@
 #include <QList>
 #include <QString>
 
+#include <variant>
+
 namespace demo {
 
 using Record = QHash<QString, QString>;
 using Table = QList<Record>;
+
+// A null result, which the service leaves out of its reply.
+struct NoResult
+{
+};
+// What an operation answers: a text, rows, or nothing.
+using Reply = std::variant<QString, Table, NoResult>;
 
 // Whether the row has every value of the key.
 bool matches(const Record &row, const Record &key);

@@ -119,6 +119,8 @@ HttpResponse replyResponse(const Service &service, const Operation &operation, c
     return respond(200, [&](QXmlStreamWriter &xml) {
         xml.writeStartElement(operation.name + "Response");
         xml.writeDefaultNamespace(service.targetNamespace);
+        if (std::holds_alternative<NoResult>(reply))
+            return;
         xml.writeStartElement(operation.name + "Result");
         if (const auto *text = std::get_if<QString>(&reply))
             xml.writeCharacters(*text);

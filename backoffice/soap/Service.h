@@ -41,7 +41,6 @@ struct Request
     void requireWorkorderAndUser() const;
 };
 
-using Reply = std::variant<QString, Table>;
 using Handler = std::function<Reply(const Request &)>;
 
 struct Operation

@@ -14,6 +14,7 @@ struct Reply
     Rows rows;
     QString text;
     std::optional<QString> fault;
+    bool isNull = false; // The service left the result out, so there is no list at all, not even an empty one.
 
     static Reply failure(const QString &reason) { return {.fault = reason}; }
 

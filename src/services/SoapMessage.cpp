@@ -88,6 +88,6 @@ Reply SoapMessage::decode(const QByteArray &body, const QString &responseElement
     // A service leaves the result out when it is null.
     const std::vector<XmlElement> &results = soapBody.children.front().children;
     if (results.empty())
-        return {};
+        return {.isNull = true};
     return type ? decodeRecords(results.front(), *type) : Reply{.text = results.front().text};
 }

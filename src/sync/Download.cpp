@@ -107,15 +107,17 @@ CallToken Download::start(SyncEnvironment &environment) const
 {
     CallToken stored;
     const Writer write = writerOf(*this, environment.store);
-    request(environment.service).then(&environment, [&environment, write, stored, file = file](const Reply &reply) {
-        if (reply.failed())
-            return stored.finish(reply);
-        Change change(environment.store);
-        write(change, reply.rows);
-        change.removeFile(begunMark(file));
-        const Status written = change.commit();
-        stored.finish(environment.succeeded(written) ? reply : Reply::failure(written.reason()));
-    });
+    request(environment.service)
+        .then(&environment, [&environment, write, stored, file = file, onlyLists = onlyLists](const Reply &reply) {
+            if (reply.failed())
+                return stored.finish(reply);
+            Change change(environment.store);
+            if (!(onlyLists && reply.isNull))
+                write(change, reply.rows);
+            change.removeFile(begunMark(file));
+            const Status written = change.commit();
+            stored.finish(environment.succeeded(written) ? reply : Reply::failure(written.reason()));
+        });
     return stored;
 }
 
@@ -211,8 +213,10 @@ Download vendorScopes(const Scope &scope, const QString &vendorId)
 
 Download dailyReports(const Scope &scope, const QString &day)
 {
-    return of<&ServTarnwell::getDailyReports_v4>(files::dailyprogress.in(scope), scope.workorderId, scope.userId, day,
-                                                 scope.companyLogin);
+    Download download = of<&ServTarnwell::getDailyReports_v4>(files::dailyprogress.in(scope), scope.workorderId,
+                                                              scope.userId, day, scope.companyLogin);
+    download.onlyLists = true;
+    return download;
 }
 
 Download dailyReportsOnOpening(const Scope &scope, const QString &day)

@@ -12,6 +12,8 @@ struct Download
     // Called when the request is made; gives what writes the reply. Without it the reply replaces the file.
     using Writer = std::function<void(Change &, const Rows &reply)>;
     std::function<Writer(LocalXMLOperations &)> prepare;
+    // Whether a reply that holds no list at all leaves the file as it is; otherwise it counts as an empty list.
+    bool onlyLists = false;
 
     // For the files whose rows the device changes: see DownloadMerge. The placeholder stands in for an empty reply.
     Download &merging(const RecordKind &kind, const Scope &scope, const DownloadMerge::RowTest &keep = {},
@@ -49,7 +51,7 @@ Download milestones(const Scope &scope);
 // The scopes of one vendor.
 Download vendorScopes(const Scope &scope, const QString &vendorId);
 
-// The day's reports take the place of the file, also when there are none.
+// The day's reports take the place of the file, also when there are none; a reply without a list leaves it.
 Download dailyReports(const Scope &scope, const QString &day);
 // When a work order is opened, an empty reply leaves the file as it is.
 Download dailyReportsOnOpening(const Scope &scope, const QString &day);

@@ -122,6 +122,12 @@ private slots:
         QCOMPARE(rig.rows(files::censusPhotos)[0]["UploadID"], "LID1");
         QVERIFY(rig.context->store.exists(reports));
         QCOMPARE(rig.rows(files::dailyprogress), Rows());
+
+        // A reply without a list is no list of reports: the file stays.
+        QVERIFY(bool(rig.context->store.saveNodeToXMLFile(reports, {{"DailyReportID", "LID9"}, {"UserID", "101"}})));
+        rig.office.replyWithNothing("getDailyReports_v4");
+        fetch(rig, downloads::dailyReports(rig.scope(), rig.office.day()));
+        QCOMPARE(rig.rows(files::dailyprogress).size(), 1);
     }
 
     void aVendorsScopesComeTogether()
