@@ -78,6 +78,11 @@ struct GlobalWorkorderDetail
         Row paidBy;            // The last one picked.
         QDate date;            // Of the last saved expense.
         bool addSaved = false; // A new expense has been saved in this run: its authorisation and payer are offered.
+        // Where in its list the row picked last stood, or an edit's own row when its panel opened; -1 for none. Once
+        // an expense was added, a new one's panels open on these places, whatever their lists hold there now.
+        qsizetype authorizationRow = -1;
+        qsizetype accountRow = -1;
+        qsizetype paidByRow = -1;
     } expensePicks;
 };
 

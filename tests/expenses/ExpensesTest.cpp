@@ -334,9 +334,24 @@ private slots:
         QCOMPARE(onDevice(device, "Site lunch")["ExpenseDate"], "03/05/2027");
 
         // Another expense, opened and saved in between, does not lend its texts to the next new one; its day it does.
+        // Its panels open on its own rows, and the next new expense's panels open on the places of those rows.
+        struct Opened
+        {
+            const char *panel;
+            const char *editsOwn;
+            const char *pickedBefore;
+        };
+        const Opened opened[] = {{"lblEA", "2400117-E01 - Small tools and supplies", "2400117-E02 - Equipment rental"},
+                                 {"lblPaid", "Employee", "Fuel Card 0932"}};
         device.tap("Saw blades and chalk");
         QCOMPARE(device.value("Expense Authorization"), "2400117-E01");
         QCOMPARE(device.value("Paid By"), "Employee");
+        for (const Opened &panel : opened) {
+            device.tap(panel.panel);
+            QVERIFY2(device.isSelected(panel.editsOwn), panel.panel);
+            QVERIFY2(!device.isSelected(panel.pickedBefore), panel.panel);
+            device.tap("cancel");
+        }
         device.tap("btnSaveEA");
         QCOMPARE(office.lastCall("saveExpenses_v2").at(9), "XXXXXX");
 
@@ -344,6 +359,14 @@ private slots:
         QCOMPARE(device.value("Expense Authorization"), "2400117-E02");
         QCOMPARE(device.value("Paid By"), "Fuel Card 0932");
         QCOMPARE(device.value("Date"), "Tuesday 3/9/2027");
+        for (const Opened &panel : opened) {
+            device.tap(panel.panel);
+            QVERIFY2(device.isSelected(panel.editsOwn), panel.panel);
+            QVERIFY2(!device.isSelected(panel.pickedBefore), panel.panel);
+            device.tap("cancel");
+        }
+        device.tap("lblPaid");
+        device.tap("Fuel Card 0932");
         write(device, "Extension cords");
         device.type("txtAmount", "1,064 50");
         device.tap("btnSaveEA");
@@ -367,6 +390,16 @@ private slots:
         device.tap("btnSaveEA");
         QVERIFY(!device.takeToasts().contains("Description is required"));
         QCOMPARE(office.lastCall("saveExpenses_v2").at(6), "-42.50");
+
+        // The place of the payer picked last is past the end of a list that has since lost a card: no row is marked,
+        // while the form still offers that payer.
+        office.company().creditCards.removeIf([](const demo::Record &card) { return card["ID"] == "71"; });
+        device.tap("grpexpenses");
+        device.refresh();
+        QCOMPARE(device.value("Paid By"), "Fuel Card 0932");
+        device.tap("lblPaid");
+        QVERIFY(device.sees("Employee") && !device.sees("Company Card 4417"));
+        QVERIFY(!device.isSelected("Employee") && !device.isSelected("Fuel Card 0932"));
     }
 
     void anExpenseIsChargedToWhatTheFormShows()
@@ -394,12 +427,19 @@ private slots:
 
         device.tap("Diesel for the site truck");
         QCOMPARE(device.value("Category"), "Fuel");
+        device.tap("lblEA");
+        QVERIFY(device.isSelected("Fuel"));
+        device.tap("cancel");
         device.tap("btnCancel");
-        // The account of the expense opened last is offered to a new one; a project expense has none to offer.
+        // The account of the expense opened last is offered to a new one; a project expense has none to offer. Until
+        // an expense is added, a new one's panel marks no row as picked.
         device.tap("grpexpenses");
         QCOMPARE(device.value("Expense Authorization"), "Select one...");
         device.tap("switchKind");
         QCOMPARE(device.value("Category"), "Fuel");
+        device.tap("lblEA");
+        QVERIFY(device.sees("Meals") && !device.isSelected("Fuel"));
+        device.tap("cancel");
         device.tap("btnCancel");
         device.tap("Floor protection");
         device.tap("btnCancel");

@@ -12,7 +12,7 @@ ListView {
     }
 
     function showChosen() {
-        if (chosenIndex >= 0)
+        if (chosenIndex >= 0 && chosenIndex < count)
             positionViewAtIndex(chosenIndex, ListView.Center)
     }
 

@@ -97,11 +97,14 @@ void AddEditExpenses::chooseCharge()
                           .rows = m_accounts,
                           .text = "PayCodeDescription",
                           .detail = "",
-                          .currentIndex = indexOfRow(m_accounts, {{"PayCodeID", m_account["PayCodeID"]}}),
+                          .currentIndex = openingRow(m_tappedAccount, workorder().expensePicks.accountRow, m_accounts,
+                                                     {{"PayCodeID", data()["PayCodeID"]}}),
                           .emptyText = tr("There are no Accounts on File.")},
                          [this](const Row &account) {
                              if (account.isEmpty())
                                  return;
+                             m_tappedAccount = indexOfRow(m_accounts, account);
+                             workorder().expensePicks.accountRow = m_tappedAccount;
                              m_account = {{"PayCodeID", account["PayCodeID"]},
                                           {"PayCodeDescription", account["PayCodeDescription"]}};
                              workorder().expensePicks.account = m_account;
@@ -119,11 +122,14 @@ void AddEditExpenses::chooseCharge()
                               const QString project = row["ProjectTitle"];
                               return expense::balance(row["EA_Balance"]) + (project.isEmpty() ? "" : " · " + project);
                           },
-                      .currentIndex = indexOfRow(m_authorizations, {{"BuyoutID", m_authorization["BuyoutID"]}}),
+                      .currentIndex = openingRow(m_tappedAuthorization, workorder().expensePicks.authorizationRow,
+                                                 m_authorizations, {{"BuyoutID", data()["BuyoutID"]}}),
                       .emptyText = tr("There are no Expense Authorizations on File.")},
                      [this](const Row &authorization) {
                          if (authorization.isEmpty())
                              return;
+                         m_tappedAuthorization = indexOfRow(m_authorizations, authorization);
+                         workorder().expensePicks.authorizationRow = m_tappedAuthorization;
                          m_authorization = {{"BuyoutID", authorization["BuyoutID"]},
                                             {"EA_Reference", expense::authorizationShown(authorization)},
                                             {"Workorder", expense::authorizationWorkorder(authorization)}};
@@ -140,14 +146,33 @@ void AddEditExpenses::choosePaidBy()
                       .rows = m_cards,
                       .text = "Description",
                       .detail = "",
-                      .currentIndex = indexOfRow(m_cards, {{"ID", m_paidBy["ID"]}})},
+                      .currentIndex = openingRow(m_tappedPaidBy, workorder().expensePicks.paidByRow, m_cards,
+                                                 {{"ID", data()["ExpensePaidBy"]}})},
                      [this](const Row &card) {
                          if (m_readOnly || card.isEmpty())
                              return;
+                         m_tappedPaidBy = indexOfRow(m_cards, card);
+                         workorder().expensePicks.paidByRow = m_tappedPaidBy;
                          m_paidBy = {{"ID", card["ID"]}, {"Description", card["Description"]}};
                          workorder().expensePicks.paidBy = m_paidBy;
                          showPaidBy();
                      });
+}
+
+// A panel keeps the row tapped in this form. Before a tap, an edit's opens on the first row of the expense's own pick
+// and remembers its place; a new expense's opens on the place remembered last, but only once an expense was added in
+// this run: until then the form offers no pick of its own. It is a place, not a row, so the list may hold another row
+// there than the one the form shows, or none.
+qsizetype AddEditExpenses::openingRow(qsizetype tapped, qsizetype &remembered, const Rows &rows, const Row &own)
+{
+    if (tapped >= 0)
+        return tapped;
+    if (isNew())
+        return workorder().expensePicks.addSaved ? remembered : -1;
+    const qsizetype index = indexOfRow(rows, own);
+    if (index >= 0)
+        remembered = index;
+    return index;
 }
 
 // An edit's panel always starts from the stored day; a new expense's from the day of the one saved last.

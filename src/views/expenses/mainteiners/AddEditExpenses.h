@@ -74,6 +74,7 @@ private:
     void showEA();
     void fillFromExpense();
     void fillNew();
+    qsizetype openingRow(qsizetype tapped, qsizetype &remembered, const Rows &rows, const Row &own);
     void showCharge();
     void showPaidBy();
     void showDate(QDate date, bool chosen);
@@ -96,6 +97,10 @@ private:
     QString m_storedDate; // An edit keeps the stored text unless a date is selected.
     bool m_dateSelected = false;
     QByteArray m_picture; // Taken or picked in this visit.
+    // The row tapped in each panel in this form, which the panel keeps; -1 until one is.
+    qsizetype m_tappedAuthorization = -1;
+    qsizetype m_tappedAccount = -1;
+    qsizetype m_tappedPaidBy = -1;
 
     Rows m_authorizations;
     Rows m_accounts;       // Those that may be charged.
