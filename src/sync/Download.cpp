@@ -98,6 +98,12 @@ Download &Download::alsoWriting(const Writer &more)
     return *this;
 }
 
+Download &Download::onlyReplacedByLists()
+{
+    onlyLists = true;
+    return *this;
+}
+
 bool Download::isStored(const LocalXMLOperations &store) const
 {
     return store.exists(file) && !store.exists(begunMark(file));
@@ -213,10 +219,9 @@ Download vendorScopes(const Scope &scope, const QString &vendorId)
 
 Download dailyReports(const Scope &scope, const QString &day)
 {
-    Download download = of<&ServTarnwell::getDailyReports_v4>(files::dailyprogress.in(scope), scope.workorderId,
-                                                              scope.userId, day, scope.companyLogin);
-    download.onlyLists = true;
-    return download;
+    return of<&ServTarnwell::getDailyReports_v4>(files::dailyprogress.in(scope), scope.workorderId, scope.userId, day,
+                                                 scope.companyLogin)
+        .onlyReplacedByLists();
 }
 
 Download dailyReportsOnOpening(const Scope &scope, const QString &day)

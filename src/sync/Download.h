@@ -20,6 +20,8 @@ struct Download
                       const Row &placeholder = {});
     // Writes more in the same change, after the rest.
     Download &alsoWriting(const Writer &more);
+    // Lets a reply without a list leave the file as it is.
+    Download &onlyReplacedByLists();
 
     // Whether the file is there, and not just begun on the device.
     bool isStored(const LocalXMLOperations &store) const;

@@ -627,6 +627,13 @@ private slots:
         device.tap("Approved");
         QCOMPARE(office.calls("getExpenses_v2").size(), downloads + 2);
         QVERIFY(device.sees("$120.00"));
+
+        // A reply without a list leaves the stored expenses.
+        office.replyWithNothing("getExpenses_v2");
+        device.refresh();
+        QCOMPARE(office.calls("getExpenses_v2").size(), downloads + 3);
+        QVERIFY(device.rows(files::expenses).size() > 1);
+        QVERIFY(device.sees("Diesel, 40 l"));
     }
 
     void theListIsShownWhenASendFails()

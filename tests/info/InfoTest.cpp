@@ -106,6 +106,14 @@ private slots:
         QCOMPARE(lastLink(device),
                  "https://map.example/maps?q=12%20Main%20St%2C%20Suite%20%234,Alder%20Falls,CO,80512");
 
+        // A reply without a list leaves the stored profile.
+        office.replyWithNothing("GetProfileWo");
+        device.refresh();
+        QCOMPARE(callsOf(office, "GetProfileWo"), 3);
+        QCOMPARE(device.value("Customer"), "Cedar Valley Health");
+        QCOMPARE(device.rows(files::woprofile).size(), 1);
+        office.behave();
+
         device.goOffline();
         device.back();
         device.tap("imgProfile");
@@ -603,8 +611,8 @@ private slots:
         device.goOffline();
         device.choose("menufavorites");
         device.tap("Summit Electric");
-        QVERIFY(device.sees("nonetwork"));
-        QCOMPARE(callsOf(office, "GetCompanyProfile"), 1);
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("nonetwork"));
     }
 
     void eachListComesFromADownloadThenItsFile_data()
@@ -651,15 +659,21 @@ private slots:
         QCOMPARE(callsOf(office, operation), 1);
         device.openWorkorder("2400152");
         device.tap(tile);
-        QVERIFY(device.sees("nonetwork"));
+        QVERIFY(device.sees("loadFailed"));
 
         device.goOnline();
         device.openWorkorder();
         device.tap(tile);
         QCOMPARE(callsOf(office, operation), 1);
-        office.replyWithRows(operation, {});
+        // A reply without a list leaves the stored one; an empty list takes its place.
+        office.replyWithNothing(operation);
         device.refresh();
         QCOMPARE(callsOf(office, operation), 2);
+        QVERIFY(device.sees(row));
+        QVERIFY(!device.rows(file).isEmpty());
+        office.replyWithRows(operation, {});
+        device.refresh();
+        QCOMPARE(callsOf(office, operation), 3);
         QVERIFY(device.sees("There are no items on File!"));
         QVERIFY(device.has(file));
         QVERIFY(device.rows(file).isEmpty());

@@ -294,6 +294,12 @@ private slots:
         device.refresh();
         QVERIFY(device.sees("Just Created") && device.sees("btnSync"));
 
+        // A reply without a list leaves the stored items.
+        office.replyWithNothing("GetPunchList_v3");
+        device.refresh();
+        QVERIFY(device.findNear("Just Created", "(3)"));
+        office.behave();
+
         QVERIFY(QFile::remove(device.context().store.absolutePath(files::punchList.in(device.scope()))));
         office.misbehave("GetPunchList_v3", Mishap::DropBefore);
         device.refresh();

@@ -9,7 +9,8 @@ DocumentList::DocumentList(MainContainer &hub, const ViewData &data, const QStri
 
 void DocumentList::open()
 {
-    const Download list = download();
+    // A reply without a list leaves the stored one.
+    const Download list = download().onlyReplacedByLists();
     const bool forced = workorder().Refresh == "true";
     if (isOnline()) {
         // Asked once: a refresh that could not be sent stays asked for until the module menu is shown again.
@@ -19,9 +20,7 @@ void DocumentList::open()
     }
     load(list, forced, [this](const LoadedList &loaded) {
         // A download that could not be sent or failed leaves the stored copy, if there is one, to be shown.
-        if (!loaded.onDevice && loaded.end == LoadedList::Offline)
-            return showNoNetwork();
-        if (!loaded.onDevice && loaded.end == LoadedList::Failed)
+        if (!loaded.onDevice && (loaded.end == LoadedList::Offline || loaded.end == LoadedList::Failed))
             return showLoadFailure();
         m_source = loaded.rows;
         m_rows->setRows(arranged(loaded.rows));

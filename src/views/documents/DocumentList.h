@@ -3,7 +3,7 @@
 #include "views/common/ModuleView.h"
 
 // A list of the work order's documents, inside its frame: from its file, or downloaded when that is missing or the
-// frame passes a refresh on. States: "loading<Name>", "<Name>", and "nonetwork" offline with no file on the device.
+// frame passes a refresh on. States: "loading<Name>" and "<Name>".
 class DocumentList : public ModuleView
 {
     Q_OBJECT

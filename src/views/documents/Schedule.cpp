@@ -9,9 +9,13 @@ void Schedule::open()
     if (isOnline())
         hub().refresh()->showSync();
 
-    const Download schedule{files::schedule.in(scope()), [scope = scope()](ServTarnwell &service) {
-                                return service.getSchedule(scope.companyLogin, scope.workorderId);
-                            }};
+    // A reply without a list leaves the stored schedule.
+    const Download schedule{.file = files::schedule.in(scope()),
+                            .request =
+                                [scope = scope()](ServTarnwell &service) {
+                                    return service.getSchedule(scope.companyLogin, scope.workorderId);
+                                },
+                            .onlyLists = true};
     load(schedule, data().zyncData, [this](const LoadedList &list) {
         if (list.end == LoadedList::Failed && !list.onDevice)
             return showLoadFailure();

@@ -26,8 +26,10 @@ void ExpensesChildGeneral::open()
         hub().refresh()->hiddenSync();
 
     // Offline, the rows on the device are shown even when fresh ones were asked for.
-    load(downloads::expenses(scope()), workorder().Refresh == "true", [this](const LoadedList &list) {
-        if (list.onDevice)
+    // A reply without a list leaves the file, and the list comes from whatever it holds.
+    const Download download = downloads::expenses(scope()).onlyReplacedByLists();
+    load(download, workorder().Refresh == "true", [this](const LoadedList &list) {
+        if (list.onDevice || list.end == LoadedList::Downloaded)
             showList(list.rows);
         else if (list.end == LoadedList::Offline)
             showNoNetwork();

@@ -24,9 +24,9 @@ void CompanyProfile::open()
 {
     hub().header()->headerCompanyGeneral();
     introduce(Screen::CompanyProfile, tr("Company Profile"), Screen::Favorites);
-    if (!isOnline())
-        return showNoNetwork();
-    hub().refresh()->showSync();
+    // Asked for offline too; without a connection the call fails and the failed cover shows.
+    if (isOnline())
+        hub().refresh()->showSync();
 
     const GlobalCompanyDetail &company = session().company;
     await(service().GetCompanyProfile(user().CompanyLogin, company.EntityID), [this](const Reply &profile) {

@@ -3,7 +3,7 @@
 #include "views/common/ModuleView.h"
 
 // A company of the back office, picked from the work-order list: its numbers, web page and address, and its contact
-// people. Nothing of it is kept on the device. States: "loading", "Profile", "nonetwork".
+// people. Nothing of it is kept on the device. States: "loading" and "Profile".
 class CompanyProfile : public ModuleView
 {
     Q_OBJECT

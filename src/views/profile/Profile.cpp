@@ -8,9 +8,13 @@ void Profile::open()
     hub().refresh()->showSync();
     introduce(Screen::Profile, tr("Profile"), Screen::MenuWorkorder);
 
-    const Download profile{files::woprofile.in(scope()), [scope = scope()](ServTarnwell &service) {
-                               return service.GetProfileWo(scope.companyLogin, scope.workorderId);
-                           }};
+    // A reply without a list leaves the stored profile.
+    const Download profile{.file = files::woprofile.in(scope()),
+                           .request =
+                               [scope = scope()](ServTarnwell &service) {
+                                   return service.GetProfileWo(scope.companyLogin, scope.workorderId);
+                               },
+                           .onlyLists = true};
     load(profile, data().zyncData, [this](const LoadedList &list) {
         if (list.end == LoadedList::Failed && !list.onDevice)
             return showLoadFailure();

@@ -25,8 +25,10 @@ void PunchListChildGeneral::open()
     workorder().PunchListWorkflow.clear();
     workorder().WBS.clear();
 
-    load(downloads::punchList(scope()), workorder().Refresh == "true", [this](const LoadedList &items) {
-        if (items.onDevice)
+    // A reply without a list leaves the file, and the cards come from whatever it holds.
+    const Download download = downloads::punchList(scope()).onlyReplacedByLists();
+    load(download, workorder().Refresh == "true", [this](const LoadedList &items) {
+        if (items.onDevice || items.end == LoadedList::Downloaded)
             showResumeView(items.rows);
         else
             showLoadFailure();

@@ -15,7 +15,8 @@ void AddPunchList::open()
     proposeDefaults();
 
     // An item needs no party, so the form also works without their list.
-    load(downloads::responsibles(scope()), false, [this](const LoadedList &parties) { showForm(parties.rows); });
+    load(downloads::responsibles(scope()).onlyReplacedByLists(), false,
+         [this](const LoadedList &parties) { showForm(parties.rows); });
 }
 
 void AddPunchList::save()

@@ -31,10 +31,10 @@ void EditPunchList::open()
     introduce(Screen::EditPunchList, tr("Edit Punch List"), Screen::PunchListReview);
     EnableControls();
 
-    load(downloads::responsibles(scope()), false, [this](const LoadedList &parties) {
+    load(downloads::responsibles(scope()).onlyReplacedByLists(), false, [this](const LoadedList &parties) {
         if (parties.end == LoadedList::Offline)
             hub().offlineErrorAction();
-        if (!parties.onDevice)
+        if (!parties.onDevice && parties.end != LoadedList::Downloaded)
             return showLoadFailure();
         showForm(parties.rows);
         // The approval text comes from the service, so an approver picked on this device has none yet.
