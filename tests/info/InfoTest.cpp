@@ -125,16 +125,18 @@ private slots:
         QCOMPARE(device.hardware.launcher.links.size(), links);
     }
 
-    void aProfileOrScheduleOfflineWithoutAFileSaysSo()
+    void aProfileOrScheduleOfflineWithoutAFileShowsNone()
     {
         Office office;
         Device device(office);
         device.openWorkorder("2400152");
         device.goOffline();
-        device.tap("imgProfile");
-        QVERIFY(device.sees("noProfile"));
-        QVERIFY(device.sees("Refresh while online to fetch it."));
         device.takeToasts();
+        device.tap("imgProfile");
+        QCOMPARE(device.state(), "Profile");
+        QCOMPARE(device.value("Customer"), "");
+        QCOMPARE(device.value("Region"), "");
+        QVERIFY(device.takeToasts().isEmpty());
         device.tap("vgroup1");
         QCOMPARE(device.takeToasts(), {offlineToast});
         QVERIFY(device.hardware.launcher.links.isEmpty());
@@ -153,9 +155,8 @@ private slots:
         Device device(office);
         device.openWorkorder();
         device.tap("imgProfile");
-        QVERIFY(device.sees("noProfile"));
-        QVERIFY(device.sees("The back office holds no profile of this work order"));
-        QVERIFY(!device.sees("Refresh while online to fetch it."));
+        QCOMPARE(device.value("Customer"), "");
+        QCOMPARE(device.value("Address"), "");
         device.tap("vgroup1");
         QCOMPARE(lastLink(device), "https://map.example/maps?q=,,,");
         device.back();

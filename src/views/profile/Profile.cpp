@@ -19,15 +19,14 @@ void Profile::open()
         if (list.end == LoadedList::Failed && !list.onDevice)
             return showLoadFailure();
         // Offline, whatever is on the device is shown, if anything.
-        showView(list.rows, list.onDevice);
+        showView(list.rows);
     });
 }
 
-void Profile::showView(const Rows &rows, bool stored)
+void Profile::showView(const Rows &rows)
 {
     hub().refresh()->endRefresh();
     m_record = rows.value(0);
-    m_stored = stored;
     // The map looks for the address of the record shown, and for nothing without one.
     m_addressParts = {m_record["LocationAddress"], m_record["LocationCitynme"], m_record["LocationState"],
                       m_record["LocationZipcde"]};

@@ -10,9 +10,6 @@ class Profile : public ModuleView
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by their navigator")
     Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
-    Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY changed)
-    // Whether the profile's file is on the device: without a record, the back office has none to give.
-    Q_PROPERTY(bool stored MEMBER m_stored NOTIFY changed)
 
 public:
     using ModuleView::ModuleView;
@@ -20,7 +17,6 @@ public:
     void open() override;
 
     QVariantMap texts() const;
-    bool hasRecord() const { return !m_record.isEmpty(); }
 
 public slots:
     void openLocation();
@@ -29,9 +25,8 @@ signals:
     void changed();
 
 private:
-    void showView(const Rows &rows, bool stored);
+    void showView(const Rows &rows);
 
     Row m_record;
-    bool m_stored = false;
     QStringList m_addressParts{{}, {}, {}, {}};
 };

@@ -11,20 +11,9 @@ ScreenPage {
 
     view: screen
 
+    // Without a record every text stays empty, and nothing more is said.
     FormPage {
-        StatusPanel {
-            objectName: "noProfile"
-            visible: !page.screen.hasRecord
-            kind: StatusPanel.Empty
-            title: page.screen.stored ? qsTr("The back office holds no profile of this work order")
-                                      : qsTr("There is no profile of this work order on this device")
-            text: page.screen.stored ? qsTr("Refresh to ask for it again.") : qsTr("Refresh while online to fetch it.")
-            color: "transparent"
-        }
-
         Card {
-            visible: page.screen.hasRecord
-
             ValueRow { objectName: "lblCustomer"; caption: qsTr("Customer"); value: page.texts.customer ?? ""; maximumLines: 2 }
             ValueRow { objectName: "lblFacility"; caption: qsTr("Facility"); value: page.texts.facility ?? ""; maximumLines: 2 }
             ValueRow { objectName: "lblFacility2"; caption: qsTr("Region"); value: page.texts.region ?? ""; maximumLines: 2 }
@@ -32,13 +21,12 @@ ScreenPage {
             ValueRow { objectName: "lblManager"; caption: qsTr("Project Manager"); value: page.texts.manager ?? ""; maximumLines: 2 }
         }
 
-        // Without a record too: the map is asked for whatever address there is, even none.
+        // Without a record too, the map is asked for whatever address there is, even none.
         Card {
             title: qsTr("Location")
 
             ValueRow {
                 objectName: "lblLocation"
-                visible: page.screen.hasRecord
                 caption: qsTr("Work Location")
                 value: page.texts.location ?? ""
                 maximumLines: 2
