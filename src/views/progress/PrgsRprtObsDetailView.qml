@@ -19,6 +19,7 @@ ScreenPage {
         EditButton {
             objectName: "EditObs"
             visible: page.screen.editable
+            marked: page.screen.editPressed
             onPressed: page.screen.edit()
         }
     }

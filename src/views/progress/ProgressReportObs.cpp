@@ -204,6 +204,10 @@ PrgsRprtObsDetail::PrgsRprtObsDetail(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, data)
     , m_content(data["ObsContentDesc"])
 {
+    connect(panels(), &Panels::kindChanged, this, [this] {
+        if (!panels()->isOpen())
+            markEditPressed(false);
+    });
 }
 
 void PrgsRprtObsDetail::open()
@@ -230,8 +234,21 @@ QString PrgsRprtObsDetail::author() const
 
 void PrgsRprtObsDetail::edit()
 {
-    if (!m_editable)
+    if (!m_editable || m_editPressed)
         return;
+    // The press shows first; the panel follows.
+    markEditPressed(true);
+    after(MainContainer::touchFeedback, [this] { openEntry(); });
+}
+
+void PrgsRprtObsDetail::markEditPressed(bool pressed)
+{
+    if (std::exchange(m_editPressed, pressed) != pressed)
+        emit editPressedChanged();
+}
+
+void PrgsRprtObsDetail::openEntry()
+{
     panels()->askText({.state = "updateObs",
                        .title = title(),
                        .boxName = "txtObservation",

@@ -91,6 +91,8 @@ class PrgsRprtObsDetail : public ModuleView
     Q_PROPERTY(QString dateText MEMBER m_dateText NOTIFY contentChanged)
     Q_PROPERTY(QString content MEMBER m_content NOTIFY contentChanged)
     Q_PROPERTY(bool editable MEMBER m_editable NOTIFY contentChanged)
+    // From the press on the edit control until the entry panel closes.
+    Q_PROPERTY(bool editPressed MEMBER m_editPressed NOTIFY editPressedChanged)
 
 public:
     PrgsRprtObsDetail(MainContainer &hub, const ViewData &data);
@@ -105,6 +107,7 @@ public slots:
 
 signals:
     void contentChanged();
+    void editPressedChanged();
 
 protected:
     // Writes the changed text; false when it could not.
@@ -117,9 +120,13 @@ protected:
     void showWritten(const QString &text);
 
 private:
+    void openEntry();
+    void markEditPressed(bool pressed);
+
     QString m_dateText;
     QString m_content;
     bool m_editable = false;
+    bool m_editPressed = false;
 };
 
 // The header's day of an observation screen: the chosen report's, or today's, which the report frame then shows.
