@@ -284,6 +284,28 @@ private slots:
         QVERIFY(device.sees("btnView") && !device.sees("btnEdit") && !device.sees("chckPunchID"));
     }
 
+    // Only the stored locations bring the punch bar in; a download leaves it as it was.
+    void aDownloadLeavesThePunchBarAsItWas()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        QVERIFY(QFile::remove(device.context().store.absolutePath(files::locations.in(device.scope()))));
+        device.tap("imgPunchList");
+        QVERIFY(device.sees("Just Created"));
+        QVERIFY(!device.sees("grppunchlist"));
+        device.refresh();
+        QVERIFY(device.sees("Just Created"));
+        QVERIFY(!device.sees("grppunchlist"));
+
+        device.back();
+        device.tap("imgPunchList");
+        QVERIFY(device.sees("grppunchlist"));
+        device.refresh();
+        QVERIFY(device.sees("Just Created"));
+        QVERIFY(device.sees("grppunchlist"));
+    }
+
     void aRefreshAlwaysEnds()
     {
         Office office;
