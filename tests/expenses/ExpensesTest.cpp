@@ -629,6 +629,28 @@ private slots:
         QVERIFY(device.sees("$120.00"));
     }
 
+    void withoutItsFileTheListSaysThatItCouldNotBeFetched_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("offline") << true;
+        QTest::newRow("a failed download") << false;
+    }
+
+    void withoutItsFileTheListSaysThatItCouldNotBeFetched()
+    {
+        QFETCH(bool, offline);
+        Office office;
+        Device device(office);
+        QVERIFY(QFile::remove(device.context().store.absolutePath(files::expenses.in(device.scope()))));
+        if (offline)
+            device.goOffline();
+        else
+            office.misbehave("getExpenses_v2", Mishap::Http500);
+        openExpenses(device);
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("nonetwork") && !device.sees("loading"));
+    }
+
     void theListIsShownWhenASendFails()
     {
         Office office;

@@ -25,12 +25,11 @@ void ExpensesChildGeneral::open()
     if (!isOnline())
         hub().refresh()->hiddenSync();
 
-    // Offline, the rows on the device are shown even when fresh ones were asked for.
+    // Offline, the rows on the device are shown even when fresh ones were asked for. The list has no offline notice
+    // of its own: without a file, offline or not, it says that the expenses could not be fetched.
     load(downloads::expenses(scope()), workorder().Refresh == "true", [this](const LoadedList &list) {
         if (list.onDevice)
             showList(list.rows);
-        else if (list.end == LoadedList::Offline)
-            showNoNetwork();
         else
             showLoadFailure();
     });
