@@ -651,6 +651,17 @@ private slots:
         QVERIFY(!device.sees("nonetwork") && !device.sees("loading"));
     }
 
+    void theFilterBarIsMarkedForAMomentOnly()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        const QDateTime touched = office.clock.now();
+        device.tap("lblFilter");
+        QCOMPARE(device.state(), "Filter");
+        QCOMPARE(touched.msecsTo(office.clock.now()), 50);
+    }
+
     void theListIsShownWhenASendFails()
     {
         Office office;

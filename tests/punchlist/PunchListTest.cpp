@@ -269,7 +269,9 @@ private slots:
         Device device(office);
         openPunchList(device);
         QVERIFY(device.findNear("Pending", "(4)"));
+        const QDateTime touched = office.clock.now();
         device.tap("lblFilter");
+        QCOMPARE(touched.msecsTo(office.clock.now()), 250);
         device.tap("My Punch Items");
         device.tap("lblFilter");
         device.tap("Location");

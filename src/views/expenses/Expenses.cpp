@@ -3,11 +3,15 @@
 #include "ExpensesChildGeneral.h"
 #include "store/PendingQueues.h"
 
+#include <utility>
+
 using namespace std::chrono_literals;
 
 namespace {
 constexpr auto firstLook = 50ms;
 constexpr auto nextLook = 500ms;
+// Shorter than the hub's touch feedback, which the other controls show.
+constexpr auto filterMark = 50ms;
 } // namespace
 
 Expenses::Expenses(MainContainer &hub, const ViewData &data)
@@ -38,8 +42,14 @@ bool Expenses::isCommitOffered() const
 
 void Expenses::touchFilter()
 {
-    flash(
-        m_filterMarked, [this] { emit changed(); }, [this] { chooseFilter(); });
+    if (std::exchange(m_filterMarked, true))
+        return;
+    emit changed();
+    after(filterMark, [this] {
+        m_filterMarked = false;
+        emit changed();
+        chooseFilter();
+    });
 }
 
 void Expenses::commit()
