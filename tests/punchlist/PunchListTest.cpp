@@ -266,6 +266,7 @@ private slots:
     void aFilterNarrowsCardsAndList()
     {
         Office office;
+        demo::find(office.company().punchItems, {{"WorkorderPunchID", "5003"}})->insert("Status", "CANCELLED");
         Device device(office);
         openPunchList(device);
         QVERIFY(device.findNear("Pending", "(4)"));
@@ -283,7 +284,12 @@ private slots:
         QVERIFY(!device.sees(cut(descriptionOf(office, "5004"), 50)));
         device.back();
         device.tap("Cancelled");
-        QVERIFY(device.sees("btnView") && !device.sees("btnEdit") && !device.sees("chckPunchID"));
+        // The stage takes the status in any letter case, the Edit control only as written.
+        const QString cancelled = cut(descriptionOf(office, "5008"), 50);
+        const QString upperCase = cut(descriptionOf(office, "5003"), 50);
+        QVERIFY(device.findNear(cancelled, "btnView") && !device.findNear(cancelled, "btnEdit"));
+        QVERIFY(device.findNear(upperCase, "btnEdit"));
+        QVERIFY(!device.sees("chckPunchID"));
     }
 
     // Only the stored locations bring the punch bar in; a download leaves it as it was.
