@@ -636,6 +636,39 @@ private slots:
         QVERIFY(device.sees("Diesel, 40 l"));
     }
 
+    void withoutItsFileTheListSaysThatItCouldNotBeFetched_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("offline") << true;
+        QTest::newRow("a failed download") << false;
+    }
+
+    void withoutItsFileTheListSaysThatItCouldNotBeFetched()
+    {
+        QFETCH(bool, offline);
+        Office office;
+        Device device(office);
+        QVERIFY(QFile::remove(device.context().store.absolutePath(files::expenses.in(device.scope()))));
+        if (offline)
+            device.goOffline();
+        else
+            office.misbehave("getExpenses_v2", Mishap::Http500);
+        openExpenses(device);
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("nonetwork") && !device.sees("loading"));
+    }
+
+    void theFilterBarIsMarkedForAMomentOnly()
+    {
+        Office office;
+        Device device(office);
+        openExpenses(device);
+        const QDateTime touched = office.clock.now();
+        device.tap("lblFilter");
+        QCOMPARE(device.state(), "Filter");
+        QCOMPARE(touched.msecsTo(office.clock.now()), 50);
+    }
+
     void theListIsShownWhenASendFails()
     {
         Office office;

@@ -266,10 +266,13 @@ private slots:
     void aFilterNarrowsCardsAndList()
     {
         Office office;
+        demo::find(office.company().punchItems, {{"WorkorderPunchID", "5003"}})->insert("Status", "CANCELLED");
         Device device(office);
         openPunchList(device);
         QVERIFY(device.findNear("Pending", "(4)"));
+        const QDateTime touched = office.clock.now();
         device.tap("lblFilter");
+        QCOMPARE(touched.msecsTo(office.clock.now()), 250);
         device.tap("My Punch Items");
         device.tap("lblFilter");
         device.tap("Location");
@@ -281,7 +284,34 @@ private slots:
         QVERIFY(!device.sees(cut(descriptionOf(office, "5004"), 50)));
         device.back();
         device.tap("Cancelled");
-        QVERIFY(device.sees("btnView") && !device.sees("btnEdit") && !device.sees("chckPunchID"));
+        // The stage takes the status in any letter case, the Edit control only as written.
+        const QString cancelled = cut(descriptionOf(office, "5008"), 50);
+        const QString upperCase = cut(descriptionOf(office, "5003"), 50);
+        QVERIFY(device.findNear(cancelled, "btnView") && !device.findNear(cancelled, "btnEdit"));
+        QVERIFY(device.findNear(upperCase, "btnEdit"));
+        QVERIFY(!device.sees("chckPunchID"));
+    }
+
+    // Only the stored locations bring the punch bar in; a download leaves it as it was.
+    void aDownloadLeavesThePunchBarAsItWas()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        QVERIFY(QFile::remove(device.context().store.absolutePath(files::locations.in(device.scope()))));
+        device.tap("imgPunchList");
+        QVERIFY(device.sees("Just Created"));
+        QVERIFY(!device.sees("grppunchlist"));
+        device.refresh();
+        QVERIFY(device.sees("Just Created"));
+        QVERIFY(!device.sees("grppunchlist"));
+
+        device.back();
+        device.tap("imgPunchList");
+        QVERIFY(device.sees("grppunchlist"));
+        device.refresh();
+        QVERIFY(device.sees("Just Created"));
+        QVERIFY(device.sees("grppunchlist"));
     }
 
     void aRefreshAlwaysEnds()

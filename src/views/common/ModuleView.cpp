@@ -85,12 +85,13 @@ void ModuleView::openLink(const QUrl &link) const
         context().platform.launcher.open(link);
 }
 
-void ModuleView::flash(bool &mark, const std::function<void()> &changed, const std::function<void()> &afterwards)
+void ModuleView::flash(bool &mark, const std::function<void()> &changed, const std::function<void()> &afterwards,
+                       std::chrono::milliseconds length)
 {
     if (std::exchange(mark, true))
         return;
     changed();
-    after(MainContainer::touchFeedback, [&mark, changed, afterwards] {
+    after(length, [&mark, changed, afterwards] {
         mark = false;
         changed();
         afterwards();

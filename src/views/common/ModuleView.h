@@ -69,9 +69,10 @@ public:
     void showLoadFailure();
     void showNoNetwork();
 
-    // Shows a control as pressed for the hub's touch feedback, then does `afterwards`. A tap meanwhile does nothing.
+    // Shows a control as pressed for `length`, then does `afterwards`. A tap meanwhile does nothing.
     // `changed` tells the view when the mark comes and goes.
-    void flash(bool &mark, const std::function<void()> &changed, const std::function<void()> &afterwards);
+    void flash(bool &mark, const std::function<void()> &changed, const std::function<void()> &afterwards,
+               std::chrono::milliseconds length = MainContainer::touchFeedback);
 
 signals:
     void coverChanged();

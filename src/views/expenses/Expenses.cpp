@@ -8,6 +8,8 @@ using namespace std::chrono_literals;
 namespace {
 constexpr auto firstLook = 50ms;
 constexpr auto nextLook = 500ms;
+// Shorter than the hub's touch feedback, which the other controls show.
+constexpr auto filterMark = 50ms;
 } // namespace
 
 Expenses::Expenses(MainContainer &hub, const ViewData &data)
@@ -39,7 +41,7 @@ bool Expenses::isCommitOffered() const
 void Expenses::touchFilter()
 {
     flash(
-        m_filterMarked, [this] { emit changed(); }, [this] { chooseFilter(); });
+        m_filterMarked, [this] { emit changed(); }, [this] { chooseFilter(); }, filterMark);
 }
 
 void Expenses::commit()

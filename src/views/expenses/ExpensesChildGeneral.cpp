@@ -25,14 +25,13 @@ void ExpensesChildGeneral::open()
     if (!isOnline())
         hub().refresh()->hiddenSync();
 
-    // Offline, the rows on the device are shown even when fresh ones were asked for.
-    // A reply without a list leaves the file, and the list comes from whatever it holds.
+    // Offline, the rows on the device are shown even when fresh ones were asked for. The list has no offline notice
+    // of its own: without a file, offline or not, it says that the expenses could not be fetched. A reply without a
+    // list leaves the file, and the list comes from whatever it holds.
     const Download download = downloads::expenses(scope()).onlyReplacedByLists();
     load(download, workorder().Refresh == "true", [this](const LoadedList &list) {
         if (list.onDevice || list.end == LoadedList::Downloaded)
             showList(list.rows);
-        else if (list.end == LoadedList::Offline)
-            showNoNetwork();
         else
             showLoadFailure();
     });

@@ -4,7 +4,7 @@
 #include "views/common/ModuleView.h"
 
 // The user's expenses of one filter, under headings of their work orders. It lives inside the Expenses frame, which
-// keeps the commit selection. States: "loadingexpensesList", "expensesList", "nonetwork".
+// keeps the commit selection. States: "loadingexpensesList" and "expensesList".
 class ExpensesChildGeneral : public ModuleView
 {
     Q_OBJECT

@@ -40,8 +40,11 @@ void PunchList::loadLocations()
         if (!locations.onDevice)
             return showLoadFailure();
         m_locations = locations.rows;
-        hub().bars()->showbottomPunchList();
-        hub().uploads()->loadPendingpunchimg();
+        // Only an opening from the stored file brings the punch bar in; a download leaves it as it was.
+        if (locations.end == LoadedList::Stored) {
+            hub().bars()->showbottomPunchList();
+            hub().uploads()->loadPendingpunchimg();
+        }
         loadResponsibles();
     });
 }

@@ -64,8 +64,9 @@ QList<RowListModel::Role> PunchListReview::roles() const
     return {
         {"description", [](const Row &item) { return cut(item["PunchDescription"], longestText); }},
         {"location", [](const Row &item) { return cut(item["LocationName"], longestText); }},
+        // Both go by the status exactly as stored, while the stage ignores its letter case.
         {"isDraft", [](const Row &item) { return item["Status"] == "Draft"; }},
-        {"isEditable", [](const Row &item) { return punch::checkWorkFlow(item) != punch::Cancelled; }},
+        {"isEditable", [](const Row &item) { return item["Status"] != "Cancelled"; }},
         {"isTicked", [this](const Row &item) { return m_selection.contains(item["WorkorderPunchID"]); }},
     };
 }
