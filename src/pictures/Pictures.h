@@ -8,6 +8,9 @@ namespace pictures {
 // Whether the bytes begin like a picture that can be decoded. Quick.
 bool looksLikePicture(const QByteArray &bytes);
 
+// Whether the file carries EXIF metadata, in a JPEG, PNG or WebP file or as a TIFF file's own directory. Quick.
+bool hasExif(const QByteArray &bytes);
+
 // The upright picture, made smaller where it is larger than the bounds. Null when the bytes are no picture.
 QImage decodeToFit(const QByteArray &bytes, QSize bounds);
 

@@ -4,6 +4,7 @@
 #include "pictures/ResizeMath.h"
 #include "support/SamplePictures.h"
 
+#include <QBuffer>
 #include <QTest>
 
 class PictureRulesTest : public QObject
@@ -94,6 +95,42 @@ private slots:
         const QImage shown = pictures::decodeToFit(original, {400, 200});
         QCOMPARE(shown.height(), 200);
         QVERIFY(isUpright(shown));
+    }
+
+    void exif_data()
+    {
+        const auto encoded = [](const char *format) {
+            QImage image(8, 6, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+            QBuffer file;
+            image.save(&file, format);
+            return file.data();
+        };
+        const QByteArray tiffHeader = QByteArray::fromHex("4d4d002a00000008");
+        QByteArray pngWithExif = encoded("PNG");
+        const qsizetype afterHeader = 8 + 25; // The signature, and the header chunk with its framing.
+        const QByteArray exifChunk = QByteArray::fromHex("00000008") + "eXIf" + tiffHeader + QByteArray(4, '\0');
+        pngWithExif.insert(afterHeader, exifChunk);
+        const QByteArray webpChunks = QByteArray("VP8X") + QByteArray::fromHex("0a000000") + QByteArray(10, '\0')
+                                      + "EXIF" + QByteArray::fromHex("08000000") + tiffHeader;
+        const QByteArray webp = "RIFF" + QByteArray::fromHex("24000000") + "WEBP" + webpChunks;
+
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("exif");
+        QTest::newRow("a camera's JPEG") << samplePicture({64, 48}, 6) << true;
+        QTest::newRow("a JPEG without") << encoded("JPEG") << false;
+        QTest::newRow("a PNG without") << encoded("PNG") << false;
+        QTest::newRow("a PNG with") << pngWithExif << true;
+        QTest::newRow("a WebP with") << webp << true;
+        QTest::newRow("a TIFF, its own directory") << tiffHeader + QByteArray(6, '\0') << true;
+        QTest::newRow("a JPEG cut short") << samplePicture({64, 48}).left(4) << false;
+        QTest::newRow("no picture") << QByteArray("<html>") << false;
+    }
+
+    void exif()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(pictures::hasExif(file), "exif");
     }
 
     void whatIsNoPictureGivesNothing()

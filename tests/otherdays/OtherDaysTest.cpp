@@ -340,9 +340,9 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
-    // Without its conditions the weather editor offers no form, which would look complete while it cannot name a
-    // condition; the refresh opens nothing here, and the next opening fetches them and keeps the report that the card
-    // chose.
+    // Without its conditions, or the report's weather, the weather editor offers no form, which would look complete
+    // while it cannot name a condition; the refresh opens nothing here, and the next opening fetches them and keeps the
+    // report that the card chose.
     void theWeatherWaitsForItsConditions()
     {
         Office office;
@@ -371,13 +371,20 @@ private slots:
         QCOMPARE(workorder.DialogStatusSelected, "Draft");
         QCOMPARE(workorder.ReportUserIDSelected, dana);
 
-        // Offline, a missing list says that it needs the connection.
+        device.back();
+        office.misbehave("GetWeatherUpdateNav", Mishap::SoapFault);
+        device.tap("grpWeather1");
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("btnSave"));
+
+        // Offline, a missing list cannot be fetched either.
         device.back();
         QVERIFY(QFile::remove(conditions));
         device.goOffline();
-        device.hub()->push(Screen::AddEditWeather);
+        device.hub()->push(Screen::AddEditWeatherNav);
         device.settle();
-        QVERIFY(device.sees("nonetwork"));
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("nonetwork"));
         QVERIFY(!device.sees("btnSave"));
     }
 
@@ -898,6 +905,10 @@ private slots:
         device.hub()->push(Screen::AddPhotoNav);
         device.settle();
         QCOMPARE(device.screen(), "AddPhotoNav");
+        // Save is there before a picture is chosen, and does nothing.
+        device.tap("btnSave");
+        QCOMPARE(device.state(), "normal");
+        QVERIFY(office.uploads().isEmpty());
 
         device.hardware.media.picture = samplePicture({1600, 1200});
         device.tap("btnGallery");

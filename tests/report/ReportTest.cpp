@@ -1,6 +1,10 @@
 #include "views/progress/Report.h"
 #include "support/Device.h"
 #include "support/SamplePictures.h"
+#include "views/hub/MainContainer.h"
+
+#include <QBuffer>
+#include <QFile>
 
 namespace {
 
@@ -238,9 +242,197 @@ private slots:
         QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/2026");
         device.tap("lblProgressDate");
         QCOMPARE(device.state(), "DateSpinner");
-        device.tap("select");
+        device.tap("btnSearchDS");
         QCOMPARE(device.state(), "DailyReport");
         QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/2026");
+    }
+
+    // The weather editor leaves the frame on the day that it showed, also for a weather of today.
+    void theWeatherOfTodayLeavesTheFrameOnItsDay()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.tap("btnPreviousDay");
+        const QString shown = device.text("lblProgressDate");
+
+        device.tap("grpweather");
+        QCOMPARE(device.screen(), "AddEditWeather");
+        device.tap("btnCancel");
+        QCOMPARE(device.text("lblProgressDate"), shown);
+
+        enterWeather(device);
+        QCOMPARE(device.screen(), "ProgressReport");
+        QCOMPARE(device.text("lblProgressDate"), shown);
+        QVERIFY(!findRow(device.rows(files::weather), {{"UserID", dana}, {"DateIssued", office.day()}}).isEmpty());
+    }
+
+    // Offline an editor's pick list comes from the device, also when a refresh asks for it; without it the editor
+    // says that it could not be fetched, where it would otherwise wait for ever.
+    void offlineAnEditorShowsItsStoredListOrSaysItCouldNotBeFetched_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<QString>("opener"); // What shows the list, if it is not shown at once.
+        QTest::addColumn<QString>("listed");
+
+        QTest::newRow("weather") << "grpweather" << Screen::AddEditWeather << "cmbCondition"
+                                 << "Overcast";
+        QTest::newRow("census company") << "grpcensus" << Screen::AddEditCensusCompany << ""
+                                        << "Marlow Architects";
+    }
+
+    void offlineAnEditorShowsItsStoredListOrSaysItCouldNotBeFetched()
+    {
+        QFETCH(QString, tile);
+        QFETCH(Screen, screen);
+        QFETCH(QString, opener);
+        QFETCH(QString, listed);
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.tap(tile);
+        device.back();
+        device.goOffline();
+        const auto open = [&](bool refresh) {
+            device.hub()->push(screen, {.zyncData = refresh});
+            device.settle();
+        };
+
+        for (const bool refresh : {false, true}) {
+            open(refresh);
+            QVERIFY(!device.sees("nonetwork"));
+            if (!opener.isEmpty())
+                device.tap(opener);
+            QVERIFY(device.sees(listed));
+        }
+
+        const DataFile list = screen == Screen::AddEditWeather ? files::conditions : files::companies;
+        QVERIFY(QFile::remove(device.context().store.absolutePath(list.in(device.scope()))));
+        for (const bool refresh : {false, true}) {
+            open(refresh);
+            QVERIFY(device.sees("loadFailed"));
+            QVERIFY(!device.sees("nonetwork"));
+            QVERIFY(!device.sees("loading"));
+        }
+    }
+
+    // Save is there before a picture is chosen, and does nothing. Only Android previews the picture, and only one
+    // that says how the camera was held; the record names the file as Android tells of it.
+    void aPhotoIsPreviewedOnlyOnAndroidFromItsExif_data()
+    {
+        QImage plain(640, 480, QImage::Format_RGB32);
+        plain.fill(Qt::darkGray);
+        QBuffer png;
+        plain.save(&png, "PNG");
+
+        QTest::addColumn<DeviceFacts>("facts");
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("previewArea");
+        QTest::addColumn<bool>("previewed");
+        QTest::addColumn<QString>("storedExtension");
+        QTest::addColumn<bool>("sized");
+
+        const QByteArray jpeg = samplePicture({1600, 1200}, 6);
+        QTest::newRow("Android, a camera's picture")
+            << DeviceFacts::androidPhone() << jpeg << "JPG" << true << true << ".JPG" << true;
+        QTest::newRow("Android, no EXIF")
+            << DeviceFacts::androidPhone() << png.data() << "png" << true << false << ".png" << true;
+        QTest::newRow("Android, no extension")
+            << DeviceFacts::androidTablet() << jpeg << "" << true << true << "." << true;
+        QTest::newRow("iOS") << DeviceFacts::iosPhone() << jpeg << "jpeg" << false << false << ".jpg" << false;
+    }
+
+    void aPhotoIsPreviewedOnlyOnAndroidFromItsExif()
+    {
+        QFETCH(DeviceFacts, facts);
+        QFETCH(QByteArray, picture);
+        QFETCH(QString, extension);
+        QFETCH(bool, previewArea);
+        QFETCH(bool, previewed);
+        Office office;
+        Device device(office, {.facts = facts});
+        openReport(device);
+        device.goOffline();
+        device.tap("grpphoto");
+        const Rows before = device.rows(files::censusPhotos);
+
+        device.tap("btnSave");
+        QCOMPARE(device.screen(), "AddPhoto");
+        QCOMPARE(device.state(), "normal");
+        QCOMPARE(device.rows(files::censusPhotos), before);
+
+        device.hardware.media.picture = picture;
+        device.hardware.media.extension = extension;
+        device.tap("btnGallery");
+        QCOMPARE(device.state(), "preview");
+        QCOMPARE(device.sees("photoPreview"), previewArea);
+        if (previewArea)
+            QCOMPARE(device.showsPicture("photoPreview"), previewed);
+        device.tap("btnSave");
+        QCOMPARE(device.screen(), "ProgressReport");
+        const Rows photos = device.rows(files::censusPhotos);
+        QCOMPARE(photos.size(), before.size() + 1);
+        QTEST(photos.last()["FileExtenssion"], "storedExtension");
+        QFETCH(bool, sized);
+        QCOMPARE(photos.last()["FileSize"], sized ? QString::number(picture.size()) : QString());
+    }
+
+    // The date spinner stands in the list's place and opens on the day shown; search shows the day picked. The
+    // spinner has no cancel: the arrows and swipes leave it, stepping from the day shown, not from the day picked.
+    void theDateSpinnerPicksADayInPlaceOfTheList()
+    {
+        Office office;
+        office.clock.jump(-68 * 24h); // The 1st of January 2027.
+        Device device(office);
+        openReport(device);
+        const QDate &stored = device.context().session.workorder.ProgressReportDate;
+
+        device.tap("lblProgressDate");
+        QCOMPARE(device.state(), "DateSpinner");
+        QVERIFY(!device.sees("vnProgressChild"));
+        QVERIFY(device.sees("btnSearchDS"));
+        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/2027");
+        device.tapNear("dayWheel", "2");
+        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/2027");
+        device.tap("btnSearchDS");
+        QCOMPARE(device.state(), "DailyReport");
+        QVERIFY(!device.sees("dsSubmittedDate"));
+        QCOMPARE(device.text("lblProgressDate"), "Saturday 1/2/2027");
+        QCOMPARE(stored, QDate(2027, 1, 2));
+        // Online, another day's cards come from the back office.
+        QCOMPARE(office.lastCall("getDailyReports_v4").value(2), "01/02/2027");
+
+        device.goOffline();
+        struct Leave
+        {
+            const char *how;
+            std::function<void()> leave;
+            QString shown;
+        };
+        const std::array leaves{
+            Leave{"previous day", [&] { device.tap("btnPreviousDay"); }, "Friday 1/1/2027"},
+            Leave{"next day", [&] { device.tap("btnNextDay"); }, "Saturday 1/2/2027"},
+            Leave{"swipe to the left",
+                  [&] {
+                      device.drag("dsSubmittedDate", {-200, 0});
+                  },
+                  "Sunday 1/3/2027"},
+            Leave{"swipe to the right",
+                  [&] {
+                      device.drag("dsSubmittedDate", {200, 0});
+                  },
+                  "Saturday 1/2/2027"},
+        };
+        for (const Leave &leave : leaves) {
+            device.tap("lblProgressDate");
+            device.tapNear("dayWheel", QString::number(stored.day() + 1));
+            leave.leave();
+            QVERIFY2(device.state() == "DailyReport", leave.how);
+            QVERIFY2(device.text("lblProgressDate") == leave.shown, leave.how);
+            QVERIFY2(device.sees("There are no Progress Reports on File!"), leave.how);
+        }
     }
 
     // After a refresh every showing of the cards downloads again; offline they show what the device holds.

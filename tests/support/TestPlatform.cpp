@@ -79,7 +79,7 @@ void TestSecrets::write(const QString &key, const QString &secret)
 void TestMedia::acquire(Kind, QObject *receiver, Handler handler)
 {
     later(receiver, [this, handler] {
-        handler(outcome, {picture.isEmpty() ? samplePicture({1600, 1200}) : picture, "jpg"});
+        handler(outcome, {picture.isEmpty() ? samplePicture({1600, 1200}) : picture, extension});
     });
 }
 

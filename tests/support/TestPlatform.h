@@ -56,7 +56,8 @@ class TestMedia final : public MediaSource
 public:
     bool hasCamera = true;
     Outcome outcome = Outcome::Completed;
-    QByteArray picture; // What the next capture gives; a landscape sample while this is empty.
+    QByteArray picture;        // What the next capture gives; a landscape sample while this is empty.
+    QString extension = "jpg"; // As the device tells it of the file.
 
     bool isSupported(Kind kind) const override { return kind == Kind::Library || hasCamera; }
     void acquire(Kind kind, QObject *receiver, Handler handler) override;

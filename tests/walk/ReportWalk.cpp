@@ -22,7 +22,7 @@ void walkReport(Walk &walk)
     walk.at("ProgressReport", "es-pe");
     device.tap("lblProgressDate");
     walk.at("ProgressReport", "DateSpinner");
-    device.tap("select");
+    device.tap("btnSearchDS");
 
     device.tap("grpweather");
     walk.at("AddEditWeather");

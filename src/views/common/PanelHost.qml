@@ -52,13 +52,13 @@ Item {
 
         DatePanel {
             title: host.panels.title
-            heading: host.panels.text
-            day: host.panels.day
-            month: host.panels.month
-            year: host.panels.year
-            dayCount: host.panels.dayCount
-            monthNames: host.panels.monthNames
-            onSpun: (day, month, year) => host.panels.spin(day, month, year)
+            heading: host.panels.date.text
+            day: host.panels.date.day
+            month: host.panels.date.month
+            year: host.panels.date.year
+            dayCount: host.panels.date.dayCount
+            monthNames: host.panels.date.monthNames
+            onSpun: (day, month, year) => host.panels.date.spin(day, month, year)
             onSelected: host.panels.accept()
             onCancelled: host.panels.cancel()
         }

@@ -1,6 +1,5 @@
 #include "Panels.h"
 
-#include "Formats.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -25,8 +24,12 @@ Panels::Panels(AppView &view)
     : QObject(&view)
     , m_view(view)
     , m_choices(new RowListModel({{"text", "text"}, {"detail", "detail"}}, this))
-    , m_date(view.clock().today())
+    , m_date(new SpinnerDate(view, this))
 {
+    connect(m_date, &SpinnerDate::spun, this, [this](QDate date) {
+        if (m_kind == Date)
+            run(m_handlers.spun, date);
+    });
     connect(&view, &View::left, this, &Panels::dismiss);
     connect(&view, &View::stateChanged, this, [this] {
         if (m_view.state() != m_state)
@@ -55,13 +58,13 @@ void Panels::choose(const ChoiceRequest &request, std::function<void(const Row &
 
 void Panels::askDate(const DateRequest &request, std::function<void(QDate)> selected)
 {
-    setDate(request.date.isValid() ? request.date : m_view.clock().today());
+    m_date->setDate(request.date);
     const auto select = [this, selected = std::move(selected)] {
         close();
-        selected(m_date);
+        selected(m_date->date());
     };
     open(Date, request.state, request.title, {.spun = request.spun, .accepted = select});
-    run(request.spun, m_date);
+    run(request.spun, m_date->date());
 }
 
 void Panels::askText(const TextRequest &request, std::function<void(const QString &)> confirmed)
@@ -138,24 +141,9 @@ void Panels::close()
     dismiss();
 }
 
-QStringList Panels::monthNames() const
-{
-    return m_kind == Date ? Formats(m_view.user().LanguageCode).monthNames() : QStringList(12);
-}
-
 void Panels::pick(int index)
 {
     run(m_handlers.picked, index);
-}
-
-void Panels::spin(int day, int month, int year)
-{
-    const QDate first(year, month, 1);
-    if (m_kind != Date || !first.isValid())
-        return;
-    setDate(QDate(year, month, std::clamp(day, 1, first.daysInMonth())));
-    emit changed();
-    run(m_handlers.spun, m_date);
 }
 
 void Panels::confirmText(const QString &text)
@@ -218,10 +206,4 @@ void Panels::dismiss()
     m_handlers = {};
     if (std::exchange(m_kind, None) != None)
         emit kindChanged();
-}
-
-void Panels::setDate(QDate date)
-{
-    m_date = date;
-    m_text = Formats(m_view.user().LanguageCode).weekdayAndDate(date);
 }

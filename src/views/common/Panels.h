@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RowListModel.h"
+#include "SpinnerDate.h"
 #include "context/AppView.h"
 
 // The panels that open over a screen, one at a time: a list to pick from, a date, a text, the way to a picture, a
@@ -23,11 +24,7 @@ class Panels : public QObject
     Q_PROPERTY(int currentIndex MEMBER m_currentIndex NOTIFY changed)
     Q_PROPERTY(bool readOnly MEMBER m_readOnly NOTIFY changed)
     Q_PROPERTY(bool saves MEMBER m_saves NOTIFY changed)
-    Q_PROPERTY(int day READ day NOTIFY changed)
-    Q_PROPERTY(int month READ month NOTIFY changed)
-    Q_PROPERTY(int year READ year NOTIFY changed)
-    Q_PROPERTY(int dayCount READ dayCount NOTIFY changed)
-    Q_PROPERTY(QStringList monthNames READ monthNames NOTIFY kindChanged)
+    Q_PROPERTY(SpinnerDate *date MEMBER m_date CONSTANT)
     Q_PROPERTY(QUrl picture MEMBER m_picture NOTIFY changed)
 
 public:
@@ -96,12 +93,6 @@ public:
     bool isOpen() const { return m_kind != None; }
     void close();
 
-    int day() const { return m_date.day(); }
-    int month() const { return m_date.month(); }
-    int year() const { return m_date.year(); }
-    int dayCount() const { return m_date.daysInMonth(); }
-    QStringList monthNames() const;
-
     // The same as the slot, and `closed` runs when the user closes the picture.
     void zoom(const QUrl &picture, const std::function<void()> &closed);
 
@@ -109,7 +100,6 @@ public slots:
     void zoom(const QUrl &picture);
 
     void pick(int index);
-    void spin(int day, int month, int year);
     void confirmText(const QString &text);
     void cancelText(const QString &draft);
     void useCamera();
@@ -136,7 +126,6 @@ private:
 
     void open(Kind kind, const QString &state, const QString &title, Handlers handlers);
     void dismiss();
-    void setDate(QDate date);
 
     AppView &m_view;
     Kind m_kind = None;
@@ -152,7 +141,7 @@ private:
     int m_currentIndex = -1;
     bool m_readOnly = false;
     bool m_saves = false;
-    QDate m_date;
+    SpinnerDate *const m_date;
     QUrl m_picture;
     bool m_keepsDraft = false;
     QHash<QString, QString> m_drafts; // By state.

@@ -31,15 +31,22 @@ void ProgressReport::open()
 
 QString ProgressReport::dateText() const
 {
-    return formats().weekdayName(day()) + u' ' + formats().shortDate(day());
+    return formats().weekdayAndDate(day());
 }
 
 void ProgressReport::openSpinner()
 {
-    panels()->askDate({.state = "DateSpinner", .title = tr("Select a Date"), .date = day()}, [this](QDate picked) {
-        setDay(picked);
-        showDay(Slide::Up);
-    });
+    m_spinnerDate.setDate(day());
+    setState("DateSpinner");
+}
+
+void ProgressReport::search()
+{
+    if (state() != "DateSpinner")
+        return;
+    setState("DailyReport");
+    setDay(m_spinnerDate.date());
+    showDay(Slide::Up);
 }
 
 QDate ProgressReport::day() const

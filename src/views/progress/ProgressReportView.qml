@@ -84,7 +84,72 @@ ScreenPage {
         objectName: "vnProgressChild"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        visible: page.screen.state !== "DateSpinner"
         navigator: page.screen.vnProgressChild
         slideDuration: Theme.slideDuration
+    }
+
+    // In the list's place while a day is picked.
+    Item {
+        id: picker
+
+        readonly property SpinnerDate date: page.screen.spinnerDate
+        readonly property real wantedHeight: 4 * Theme.space16 + 2 * card.padding + heading.implicitHeight
+                                             + spinner.implicitHeight + search.implicitHeight
+        // On a phone held sideways the search button stands beside the wheels and leaves them the height.
+        readonly property bool low: height < wantedHeight
+        readonly property int margin: low ? Theme.space8 : Theme.space16
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: page.screen.state === "DateSpinner"
+
+        Card {
+            id: card
+
+            x: Math.round((picker.width - width) / 2)
+            y: picker.margin
+            width: Math.min(picker.low ? Theme.formWidth : Theme.panelWidth, Theme.contentWidth(picker.width))
+            padded: true
+
+            StyledText {
+                id: heading
+
+                Layout.fillWidth: true
+                visible: !picker.low
+                text: picker.date.text
+                look: Theme.link
+                maximumLineCount: 1
+            }
+            GridLayout {
+                columns: picker.low ? 2 : 1
+                columnSpacing: Theme.space16
+                rowSpacing: Theme.space16
+
+                DateSpinner {
+                    id: spinner
+
+                    objectName: "dsSubmittedDate"
+                    Layout.preferredHeight: picker.low ? Math.max(3 * Theme.touchTarget, Math.min(implicitHeight,
+                                                         picker.height - 2 * (picker.margin + card.padding)))
+                                                       : implicitHeight
+                    day: picker.date.day
+                    month: picker.date.month
+                    year: picker.date.year
+                    dayCount: picker.date.dayCount
+                    monthNames: picker.date.monthNames
+                    onSpun: (day, month, year) => picker.date.spin(day, month, year)
+                }
+                PrimaryButton {
+                    id: search
+
+                    objectName: "btnSearchDS"
+                    Layout.fillWidth: !picker.low
+                    iconName: "search"
+                    text: qsTr("Search")
+                    onClicked: page.screen.search()
+                }
+            }
+        }
     }
 }

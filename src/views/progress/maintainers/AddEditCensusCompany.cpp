@@ -14,7 +14,10 @@ void AddEditCensusCompany::open()
     else
         hub().refresh()->hiddenSync();
 
-    loadOrExplain(downloads::companies(scope()), data().zyncData, [this](const LoadedList &companies) {
+    // Offline as after a failure: the companies on the device, or else the word that they could not be fetched.
+    load(downloads::companies(scope()), data().zyncData, [this](const LoadedList &companies) {
+        if (!companies.onDevice)
+            return showLoadFailure();
         show(companies.rows);
         // Only fresh companies can name vendors whose scopes are not on the device yet.
         if (companies.end == LoadedList::Downloaded) {

@@ -38,19 +38,16 @@ void AddEditWeather::open()
     if (workorder().DailybandSelected == "edit")
         ReportRef::select(workorder(), data().values);
     introduce(self(), heading(), Screen::ProgressReport);
-    // A weather of today brings the frame back to today.
-    if (workorder().DateSubmittedSelectedFull.isEmpty())
-        workorder().ProgressReportDate = clock().today();
     if (isOnline())
         hub().refresh()->showSync();
     else
         hub().refresh()->hiddenSync();
 
-    // Without its conditions the form would look complete while it cannot name one, so it waits for them; the
-    // refresh button fetches them again.
+    // Without its conditions the form would look complete while it cannot name one, so it says that they could not
+    // be fetched, offline too; the conditions on the device serve whenever they could not be fetched again.
     load(downloads::conditions(scope()), data().zyncData, [this](const LoadedList &conditions) {
         if (!conditions.onDevice)
-            return conditions.end == LoadedList::Offline ? showNoNetwork() : showLoadFailure();
+            return showLoadFailure();
         m_conditions = conditions.rows;
         loadWeather();
     });

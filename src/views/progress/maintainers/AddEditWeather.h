@@ -3,7 +3,7 @@
 #include "views/common/FormView.h"
 
 // The weather of one day of the user's own report: Update when the device holds the user's weather of that day,
-// Add otherwise.
+// Add otherwise. The report frame comes back on the day that it showed, also after a weather of today.
 //
 // States: "loading", "normal", "noedit" (the stored weather without the right to change it), and the list's
 // "conditions".

@@ -1,5 +1,6 @@
 #include "AddPhoto.h"
 
+#include "pictures/Pictures.h"
 #include "store/PendingQueues.h"
 #include "store/TWUtils.h"
 #include "valueObjects/Dates.h"
@@ -34,9 +35,14 @@ void AddPhoto::chosen(const MediaFile &file)
     m_localId = store().createLocalId(scope().workorderFolder());
     m_fileName = pictureName(clock().now());
     // Only Android says what the file was; elsewhere the picture is stored as a JPEG.
-    m_fileSize = device().isAndroid() ? QString::number(file.bytes.size()) : QString();
-    m_extension = device().isAndroid() && !file.extension.isEmpty() ? '.' + file.extension : QString(".jpg");
-    m_preview->showBytes(file.bytes);
+    const bool android = device().isAndroid();
+    m_fileSize = android ? QString::number(file.bytes.size()) : QString();
+    m_extension = android ? '.' + file.extension : QString(".jpg");
+    // Android previews the picture upright as its EXIF metadata says, and a picture without any not at all.
+    if (android && pictures::hasExif(file.bytes))
+        m_preview->showBytes(file.bytes);
+    else
+        m_preview->showNothing();
     setState("preview");
 }
 

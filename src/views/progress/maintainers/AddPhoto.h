@@ -4,7 +4,7 @@
 #include "views/common/FormView.h"
 
 // A new photo of the user's report of today, taken or picked, described and saved without the network.
-// States: "normal" (camera and library), "preview" (the picture with its description).
+// States: "normal" (camera and library), "preview" (the picture's description, and on Android the picture).
 class AddPhoto : public FormView
 {
     Q_OBJECT
@@ -13,11 +13,15 @@ class AddPhoto : public FormView
     Q_PROPERTY(AttachedPicture *preview MEMBER m_preview CONSTANT)
     Q_PROPERTY(QString description MEMBER m_description NOTIFY changed)
     Q_PROPERTY(bool confidential MEMBER m_confidential NOTIFY changed)
+    // Only Android previews the chosen picture.
+    Q_PROPERTY(bool hasPreview READ hasPreview CONSTANT)
 
 public:
     AddPhoto(MainContainer &hub, const ViewData &data);
 
     void open() override;
+
+    bool hasPreview() const { return device().isAndroid(); }
 
 public slots:
     void takePhoto() { acquire(MediaSource::Kind::Camera); }

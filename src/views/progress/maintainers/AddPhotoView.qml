@@ -13,7 +13,7 @@ ScreenPage {
     view: screen
 
     FormPage {
-        buttons: FormButtons { form: page.screen; saveVisible: page.previewing }
+        buttons: FormButtons { form: page.screen }
 
         Card {
             visible: !page.previewing
@@ -48,6 +48,7 @@ ScreenPage {
             PictureFrame {
                 objectName: "photoPreview"
                 Layout.preferredWidth: -1
+                visible: page.screen.hasPreview
                 picture: page.screen.preview
                 onTapped: source => page.screen.panels.zoom(source)
             }

@@ -19,9 +19,9 @@ void AddEditWeatherNav::loadWeather()
         return showWeather({}, false);
     setState("loading");
     await(service().GetWeatherUpdateNav(user().CompanyLogin, reportId), [this](const Reply &reply) {
-        // Unanswered, the form waits until the user leaves it.
+        // Without the weather as it stands, a save would overwrite it unseen.
         if (reply.failed())
-            return;
+            return showLoadFailure();
         const Row first = reply.rows.value(0);
         Row weather;
         if (!first.isEmpty()) {
