@@ -236,6 +236,32 @@ private slots:
         QCOMPARE(store.readXMLFileToACollection(file), replaced ? scopes : stale);
     }
 
+    // The pickers write no scope file for an empty reply, not even the one of no vendor.
+    void anEmptyReplyOfTheScopesWritesNoFile_data()
+    {
+        QTest::addColumn<Screen>("picker");
+        QTest::newRow("another day") << Screen::AddEditCensusCompanyNav;
+        QTest::newRow("today") << Screen::AddEditCensusCompany;
+    }
+
+    void anEmptyReplyOfTheScopesWritesNoFile()
+    {
+        QFETCH(Screen, picker);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        LocalXMLOperations &store = device.context().store;
+        const StorePath noVendor = files::vendorScopes(device.scope(), {});
+        QFile::remove(store.absolutePath(noVendor));
+        office.replyWithRows("GetAllScopeLst", {});
+
+        const qsizetype asked = office.calls("GetAllScopeLst").size();
+        device.hub()->push(picker, {.zyncData = true});
+        device.settle();
+        QCOMPARE(office.calls("GetAllScopeLst").size(), asked + 1);
+        QVERIFY(!store.exists(noVendor));
+    }
+
     // The online picker names the day of the line to come: the chosen report's as it is stored or, with none chosen,
     // today's, which the frame then shows too. Today's picker names none, since its line is always today's.
     void thePickerNamesTheDayOfTheLine_data()
