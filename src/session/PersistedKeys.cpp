@@ -59,12 +59,18 @@ bool PersistedKeys::restoreSession()
 
     for (const auto &[key, field] : userKeys)
         restore(key, m_session.user.*field);
-    for (const Right right : rights::all())
-        m_session.permissions.setGranted(right, m_keys.value(rights::nameOf(right)) == rights::nameOf(right));
+    // The report and contact rights and the report context come back together, and only when the first of them
+    // holds a value; the punch and expense rights come back whatever it holds.
+    const bool withReportRights = !m_keys.value(rights::nameOf(Right::ShowServiceProviders)).isEmpty();
+    for (const Right right : rights::all()) {
+        if (withReportRights || !rights::ofWorkorder.members().contains(right) || right == Right::CommitPunchLists)
+            m_session.permissions.setGranted(right, m_keys.value(rights::nameOf(right)) == rights::nameOf(right));
+    }
     restore("softKeyboardType", m_session.styles.softKeyboardType);
     restore("MessageVisible", m_session.user.MessageVisible);
     restore("AccountingSystem", m_session.permissions.AccountingSystem);
-    restoreReportContext();
+    if (withReportRights)
+        restoreReportContext();
     return true;
 }
 

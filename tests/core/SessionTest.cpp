@@ -42,7 +42,9 @@ private slots:
             first.session.signIn({{"UserID", "101"}, {"LoginID", "9"}, {"RolesID", "3,7"}, {"WeatherUM", "°C"}},
                                  "ridgeline ");
             first.keys.remember({"dana", "secret", "ridgeline "});
-            first.keys.setRights(rights::ofWorkorder, granting({"EditProgressReport", "TabExpenses"}));
+            first.keys.setRights(rights::ofWorkorder,
+                                 granting({"EditProgressReport", "CommitPunchLists", "TabExpenses"}));
+            first.keys.setRights(rights::ofExpenses, granting({"AddEditMyExpenses"}));
             first.keys.setReportContext({{"ProgressReportID", "0"}, {"ObsRolesID", "7,9"}, {"WoTeam", "1101"}});
             first.keys.setConnectionDataType("wifi");
             QCOMPARE(first.session.workorder.DailyProgressID, "");
@@ -56,17 +58,30 @@ private slots:
             second.keys.saveUser();
         }
 
-        Run third(folder, secrets);
-        QVERIFY(third.keys.restoreSession());
-        const GlobalLoginUser &user = third.session.user;
-        QCOMPARE(QStringList({user.CompanyLogin, user.RolesID, user.WeatherUM, user.LoginID}),
-                 QStringList({"ridgeline ", "3,7", "°C", ""}));
-        QVERIFY(third.session.permissions.granted(Right::EditProgressReport));
-        QVERIFY(!third.session.permissions.granted(Right::ShowServiceProviders));
-        QVERIFY(!third.session.permissions.granted(Right::TabExpenses)); // It was not asked for.
-        QCOMPARE(third.session.permissions.EnableAddObservations, "true");
-        QCOMPARE(third.session.workorder.GeneralWOisTeam, "1101");
-        QCOMPARE(third.keys.connectionDataType(), "wifi,network");
+        {
+            // Without ShowServiceProviders the report rights and the report context stay behind.
+            Run third(folder, secrets);
+            QVERIFY(third.keys.restoreSession());
+            const GlobalLoginUser &user = third.session.user;
+            QCOMPARE(QStringList({user.CompanyLogin, user.RolesID, user.WeatherUM, user.LoginID}),
+                     QStringList({"ridgeline ", "3,7", "°C", ""}));
+            const GlobalPermissions &permissions = third.session.permissions;
+            QVERIFY(!permissions.granted(Right::EditProgressReport));
+            QVERIFY(permissions.granted(Right::CommitPunchLists) && permissions.granted(Right::AddEditMyExpenses));
+            QVERIFY(!permissions.granted(Right::TabExpenses)); // It was not asked for.
+            QCOMPARE(permissions.EnableAddObservations, "");
+            QCOMPARE(third.session.workorder.GeneralWOisTeam, "");
+            QCOMPARE(third.keys.connectionDataType(), "wifi,network");
+            third.keys.setRights(rights::ofWorkorder, granting({"EditProgressReport", "ShowServiceProviders"}));
+        }
+
+        Run fourth(folder, secrets);
+        QVERIFY(fourth.keys.restoreSession());
+        QVERIFY(fourth.session.permissions.granted(Right::EditProgressReport));
+        QVERIFY(fourth.session.permissions.granted(Right::ShowServiceProviders));
+        QVERIFY(!fourth.session.permissions.granted(Right::CommitPunchLists));
+        QCOMPARE(fourth.session.permissions.EnableAddObservations, "true");
+        QCOMPARE(fourth.session.workorder.GeneralWOisTeam, "1101");
     }
 
     void rolesAreComparedUntrimmed()
