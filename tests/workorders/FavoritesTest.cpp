@@ -55,6 +55,16 @@ private slots:
     {
         Office office;
         Device device(office);
+        // A fault of the rights shows the stored list while the favourites are still on their way.
+        office.misbehave("GetPermissions", Mishap::SoapFault);
+        office.misbehave("getFavorites_v2", Mishap::Hold);
+        device.refresh();
+        QCOMPARE(device.state(), "favorites");
+        QVERIFY(device.sees("2400117"));
+        office.release("getFavorites_v2");
+        device.settle();
+        QCOMPARE(device.state(), "favorites");
+
         office.misbehave("getFavorites_v2", Mishap::SoapFault);
         device.refresh();
         QVERIFY(device.sees("btnSync"));

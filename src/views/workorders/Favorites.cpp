@@ -101,13 +101,17 @@ void Favorites::tapMarker(int index)
 // The hub receives the reply, since the user may be in a work order by then.
 void Favorites::loadExpenseRights()
 {
-    service()
-        .GetPermissions(user().CompanyLogin, rights::ofExpenses.modules, user().RolesID,
-                        rights::ofExpenses.functionNames())
-        .then(&hub(), [&keys = context().keys](const Reply &reply) {
-            if (!reply.failed())
-                keys.setRights(rights::ofExpenses, reply.rows);
-        });
+    const CallToken call = service().GetPermissions(user().CompanyLogin, rights::ofExpenses.modules, user().RolesID,
+                                                    rights::ofExpenses.functionNames());
+    call.then(&hub(), [&keys = context().keys](const Reply &reply) {
+        if (!reply.failed())
+            keys.setRights(rights::ofExpenses, reply.rows);
+    });
+    // Like any failed call of this list, it shows the list.
+    await(call, [this](const Reply &reply) {
+        if (reply.failed())
+            takeFault();
+    });
 }
 
 void Favorites::getDataView()
