@@ -138,6 +138,20 @@ private slots:
         device.tap("grpMileston");
         QVERIFY(!device.isSelected("Electrical rough-in"));
         device.tap("cancel");
+        // They open again on what was picked in them in this visit; the rating chosen already stays as it is.
+        device.tap("grpMileston");
+        device.tap("Electrical rough-in");
+        device.tap("grpMileston");
+        QVERIFY(device.isSelected("Electrical rough-in"));
+        device.tap("cancel");
+        device.tap("grpRating");
+        device.tap("4 - Very Good");
+        QCOMPARE(device.state(), "normal");
+        device.tap("grpRating");
+        QVERIFY(device.isSelected("4 - Very Good"));
+        device.tap("4 - Very Good");
+        QCOMPARE(device.state(), "vendorRating");
+        device.tap("cancel");
         typeInto(device, "txtHours", "9.5");
 
         // A fault is said, and the form stays as it was for another try.
