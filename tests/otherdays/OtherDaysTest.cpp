@@ -740,8 +740,13 @@ private slots:
         // A written text brings the frame back to today, as its list does.
         device.back();
         QCOMPARE(device.context().session.workorder.ProgressReportDate, office.clock.today());
+        // A report without its author's name is headed by the user's name, not by that of the report chosen before.
+        office.company().openReport("2400117", "102", office.day(-1)).insert("Author", "");
         device.tap("btnPreviousDay");
         QCOMPARE(device.texts("grpObs1").last(), "(3)");
+        device.tap("grpObs2");
+        QCOMPARE(device.text("lblAuthor"), device.context().session.user.FirstName);
+        device.back();
 
         QCOMPARE(snapshot(device), before);
     }
