@@ -138,6 +138,20 @@ private slots:
         device.tap("grpMileston");
         QVERIFY(!device.isSelected("Electrical rough-in"));
         device.tap("cancel");
+        // They open again on what was picked in them in this visit; the rating chosen already stays as it is.
+        device.tap("grpMileston");
+        device.tap("Electrical rough-in");
+        device.tap("grpMileston");
+        QVERIFY(device.isSelected("Electrical rough-in"));
+        device.tap("cancel");
+        device.tap("grpRating");
+        device.tap("4 - Very Good");
+        QCOMPARE(device.state(), "normal");
+        device.tap("grpRating");
+        QVERIFY(device.isSelected("4 - Very Good"));
+        device.tap("4 - Very Good");
+        QCOMPARE(device.state(), "vendorRating");
+        device.tap("cancel");
         typeInto(device, "txtHours", "9.5");
 
         // A fault is said, and the form stays as it was for another try.
@@ -726,8 +740,13 @@ private slots:
         // A written text brings the frame back to today, as its list does.
         device.back();
         QCOMPARE(device.context().session.workorder.ProgressReportDate, office.clock.today());
+        // A report without its author's name is headed by the user's name, not by that of the report chosen before.
+        office.company().openReport("2400117", "102", office.day(-1)).insert("Author", "");
         device.tap("btnPreviousDay");
         QCOMPARE(device.texts("grpObs1").last(), "(3)");
+        device.tap("grpObs2");
+        QCOMPARE(device.text("lblAuthor"), device.context().session.user.FirstName);
+        device.back();
 
         QCOMPARE(snapshot(device), before);
     }

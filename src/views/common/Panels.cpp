@@ -49,7 +49,10 @@ void Panels::choose(const ChoiceRequest &request, std::function<void(const Row &
     m_emptyText = request.emptyText.value_or(tr("There is nothing to choose from."));
     m_currentIndex = int(request.currentIndex);
 
-    const auto pick = [this, rows = request.rows, picked = std::move(picked)](int index) {
+    const auto pick = [this, rows = request.rows, onlyChanges = request.takesOnlyChanges,
+                       picked = std::move(picked)](int index) {
+        if (onlyChanges && index == m_currentIndex)
+            return;
         close();
         picked(rows.value(index));
     };

@@ -46,6 +46,8 @@ public:
         QString renderer; // The name of one of ui/renderers; the plain row without one.
         bool backdropCancels = false;
         std::optional<QString> emptyText; // What an empty list says; the panel's own words without one.
+        // A tap on the row that is chosen already picks nothing and leaves the panel open.
+        bool takesOnlyChanges = false;
     };
 
     struct DateRequest

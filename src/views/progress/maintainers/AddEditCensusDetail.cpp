@@ -115,49 +115,57 @@ void AddEditCensusDetail::showCompanyCensus()
 
 void AddEditCensusDetail::chooseTask()
 {
-    panels()->choose(
-        {.state = "selectMilestone",
-         .title = taskPanelTitle(),
-         .listName = "lstMilestone",
-         .rows = m_tasks,
-         .text = "SchedLineName",
-         .currentIndex = preselectsStoredChoice() ? indexOfRow(m_tasks, {{"UniqueSchedLineID", m_taskId}}) : -1,
-         .renderer = "MilestoneRenderer"},
-        [this](const Row &task) {
-            m_taskId = task["UniqueSchedLineID"];
-            m_taskName = task["SchedLineName"];
-            m_task->showPresence(true);
-        });
+    panels()->choose({.state = "selectMilestone",
+                      .title = taskPanelTitle(),
+                      .listName = "lstMilestone",
+                      .rows = m_tasks,
+                      .text = "SchedLineName",
+                      .currentIndex = preselectsStoredChoice() || (keepsPicks() && m_taskPicked)
+                                          ? indexOfRow(m_tasks, {{"UniqueSchedLineID", m_taskId}})
+                                          : -1,
+                      .renderer = "MilestoneRenderer"},
+                     [this](const Row &task) {
+                         m_taskPicked = true;
+                         m_taskId = task["UniqueSchedLineID"];
+                         m_taskName = task["SchedLineName"];
+                         m_task->showPresence(true);
+                     });
 }
 
 void AddEditCensusDetail::chooseScope()
 {
-    panels()->choose({.state = "selectScope",
-                      .title = tr("Select a Scope"),
-                      .listName = "lstScope",
-                      .rows = m_scopes,
-                      .text = scopeText,
-                      .renderer = "ScopeRenderer"},
-                     [this](const Row &scope) {
-                         m_buyoutId = scope["buyoutid"];
-                         m_scope->showPresence(true);
-                     });
+    panels()->choose(
+        {.state = "selectScope",
+         .title = tr("Select a Scope"),
+         .listName = "lstScope",
+         .rows = m_scopes,
+         .text = scopeText,
+         .currentIndex = keepsPicks() && m_scopePicked ? indexOfRow(m_scopes, {{"buyoutid", m_buyoutId}}) : -1,
+         .renderer = "ScopeRenderer"},
+        [this](const Row &scope) {
+            m_scopePicked = true;
+            m_buyoutId = scope["buyoutid"];
+            m_scope->showPresence(true);
+        });
 }
 
 void AddEditCensusDetail::chooseRating()
 {
     const Rows choices = ratings();
-    panels()->choose(
-        {.state = "vendorRating",
-         .title = tr("Rate this Company"),
-         .listName = "lstRating",
-         .rows = choices,
-         .currentIndex = preselectsStoredChoice() ? indexOfRow(choices, {{"selected", m_ratingValue}}) : -1,
-         .renderer = "RatingRenderer"},
-        [this](const Row &rating) {
-            m_ratingValue = rating["selected"];
-            m_rating->showPresence(true);
-        });
+    panels()->choose({.state = "vendorRating",
+                      .title = tr("Rate this Company"),
+                      .listName = "lstRating",
+                      .rows = choices,
+                      .currentIndex = preselectsStoredChoice() || (keepsPicks() && m_ratingPicked)
+                                          ? indexOfRow(choices, {{"selected", m_ratingValue}})
+                                          : -1,
+                      .renderer = "RatingRenderer",
+                      .takesOnlyChanges = keepsPicks()},
+                     [this](const Row &rating) {
+                         m_ratingPicked = true;
+                         m_ratingValue = rating["selected"];
+                         m_rating->showPresence(true);
+                     });
 }
 
 void AddEditCensusDetail::editActivity()

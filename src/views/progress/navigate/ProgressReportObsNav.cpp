@@ -5,6 +5,19 @@
 
 using namespace std::chrono_literals;
 
+void ProgressReportObsNav::open()
+{
+    // A card's report is taken whole, empty values too: an author or user left over from the report chosen before
+    // would stand for this one.
+    if (workorder().DailybandSelected == "edit") {
+        workorder().DailyReportIDSelected = data()["DailyReportIDSelected"];
+        workorder().AuthorSelected = data()["AuthorSelected"];
+        workorder().DialogStatusSelected = data()["DialogStatusSelected"];
+        workorder().ReportUserIDSelected = data()["ReportUserIDSelected"];
+    }
+    ProgressReportObs::open();
+}
+
 void ProgressReportObsNav::save(const QString &text)
 {
     if (m_writing)

@@ -13,6 +13,8 @@ class ProgressReportObsNav : public ProgressReportObs
 public:
     using ProgressReportObs::ProgressReportObs;
 
+    void open() override;
+
 protected:
     void save(const QString &text) override;
     Screen self() const override { return Screen::ProgressReportObsNav; }
