@@ -486,6 +486,25 @@ private slots:
         QVERIFY(!device.sees("btn_edit"));
     }
 
+    // Offline the census list shows its file, and after a refresh nothing: no line, no date and no message.
+    void offlineTheCensusListShowsItsFileOnlyWithoutARefresh()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpCensus1");
+        QVERIFY(device.sees("CensusRenderer"));
+        QCOMPARE(device.texts("lblCensusDate").size(), 2);
+
+        device.hub()->push(Screen::ProgressReportCensus, {.zyncData = true});
+        QCOMPARE(device.screen(), "ProgressReportCensus");
+        QCOMPARE(device.state(), "normal");
+        QVERIFY(!device.sees("CensusRenderer"));
+        QCOMPARE(device.texts("lblCensusDate"), QStringList({"Marcus Bell"}));
+        QVERIFY(!device.sees("There are no Census entries on File!"));
+    }
+
     // A census line that waits to be sent stays, once and as written, through the downloads of its report.
     // Stored companies name no vendor whose scopes are missing; only a refresh asks again.
     void theCompanyPickerAsksTheServiceOnlyWhenItDownloads()
