@@ -578,6 +578,24 @@ private slots:
         QVERIFY(device.sees("btnUploadPending"));
     }
 
+    // Offline the sections come from the file while it holds the report's rows; after a refresh they are asked for,
+    // and the list says that they could not be fetched.
+    void offlineAfterARefreshTheSectionsAreNotTakenFromTheFile()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpObservation");
+        QVERIFY(device.sees("Work Performed"));
+
+        device.hub()->push(Screen::ProgressReportObs, {.zyncData = true});
+        QCOMPARE(device.screen(), "ProgressReportObs");
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("Work Performed"));
+        QVERIFY(!device.sees("There are no Observations on File!"));
+    }
+
     // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.
     void anObservationWithoutItsRowIsNotClaimed()
     {
