@@ -486,6 +486,25 @@ private slots:
         QVERIFY(!device.sees("btn_edit"));
     }
 
+    // Offline the census list shows its file, and after a refresh nothing: no line, no date and no message.
+    void offlineTheCensusListShowsItsFileOnlyWithoutARefresh()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpCensus1");
+        QVERIFY(device.sees("CensusRenderer"));
+        QCOMPARE(device.texts("lblCensusDate").size(), 2);
+
+        device.hub()->push(Screen::ProgressReportCensus, {.zyncData = true});
+        QCOMPARE(device.screen(), "ProgressReportCensus");
+        QCOMPARE(device.state(), "normal");
+        QVERIFY(!device.sees("CensusRenderer"));
+        QCOMPARE(device.texts("lblCensusDate"), QStringList({"Marcus Bell"}));
+        QVERIFY(!device.sees("There are no Census entries on File!"));
+    }
+
     // A census line that waits to be sent stays, once and as written, through the downloads of its report.
     // Stored companies name no vendor whose scopes are missing; only a refresh asks again.
     void theCompanyPickerAsksTheServiceOnlyWhenItDownloads()
@@ -557,6 +576,24 @@ private slots:
         QVERIFY(isLocalId(device.rows(files::censusPhotos).last()["UploadID"]));
         QVERIFY(device.sees(waiting));
         QVERIFY(device.sees("btnUploadPending"));
+    }
+
+    // Offline the sections come from the file while it holds the report's rows; after a refresh they are asked for,
+    // and the list says that they could not be fetched.
+    void offlineAfterARefreshTheSectionsAreNotTakenFromTheFile()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpObservation");
+        QVERIFY(device.sees("Work Performed"));
+
+        device.hub()->push(Screen::ProgressReportObs, {.zyncData = true});
+        QCOMPARE(device.screen(), "ProgressReportObs");
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("Work Performed"));
+        QVERIFY(!device.sees("There are no Observations on File!"));
     }
 
     // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.

@@ -52,6 +52,9 @@ void ProgressReportCensus::getDataView(bool force)
     load(download, force, [this, report](const LoadedList &lines) {
         if (lines.end == LoadedList::Failed && !lines.onDevice)
             return showLoadFailure();
+        // Offline a missing file or a refresh leaves the list empty, under no date.
+        if (lines.end == LoadedList::Offline)
+            return;
         Rows own;
         for (const Row &line : lines.rows) {
             if (report.owns(line, "CensusDate"))

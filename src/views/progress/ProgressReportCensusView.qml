@@ -21,7 +21,6 @@ ScreenPage {
     ListPage {
         objectName: "lstCensus"
         model: page.screen.lines
-        emptyText: qsTr("There are no Census entries on File!")
         delegate: ListRow {
             required property int index
             required property string company

@@ -137,7 +137,8 @@ void PrgsRptObsChild::download()
     const QString today = toWireDate(clock().today());
     workorder().ProgressReportDate = clock().today();
     load(downloads::observations(scope(), today), true, [this](const LoadedList &rows) {
-        if (!rows.onDevice && rows.end != LoadedList::Downloaded)
+        // Offline the list was asked for because the file could not serve: it does not stand in for the reply.
+        if (rows.end == LoadedList::Offline || (!rows.onDevice && rows.end != LoadedList::Downloaded))
             return showLoadFailure();
         showSections(rows.rows);
     });
