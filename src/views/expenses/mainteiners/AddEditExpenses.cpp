@@ -81,12 +81,12 @@ void AddEditExpenses::cancel()
 
 void AddEditExpenses::chooseCharge()
 {
-    // Nothing to pick from: the panel says in full what the expense is charged to.
+    // Nothing to pick from: the read-only panel shows its title alone.
     if (m_readOnly) {
         panels()->choose({.state = m_overhead ? "selectAccountnoedit" : "selectEAnoedit",
                           .title = m_overhead ? tr("Categories") : tr("Expense Authorization"),
                           .listName = m_overhead ? "lstAccount" : "lstEA",
-                          .emptyText = m_overhead ? m_account["PayCodeDescription"] : m_authorization["Workorder"]},
+                          .emptyText = QString()},
                          [](const Row &) {});
         return;
     }
