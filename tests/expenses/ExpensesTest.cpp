@@ -505,6 +505,11 @@ private slots:
         openExpenses(device);
         for (const QColor wall : {Qt::darkRed, Qt::darkGreen}) {
             device.tap("Floor protection");
+            if (wall == Qt::darkGreen) { // A later picture replaces the one read before it.
+                device.hardware.media.picture = samplePicture({800, 600}, 1, Qt::darkBlue);
+                device.tap("btnUploadiOS");
+                device.tap("btnGallery");
+            }
             device.hardware.media.picture = samplePicture({800, 600}, 1, wall);
             device.tap(wall == Qt::darkRed ? "btnUploadiOSAux" : "btnUploadiOS");
             device.tap("btnGallery");

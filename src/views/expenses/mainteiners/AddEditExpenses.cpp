@@ -216,8 +216,9 @@ void AddEditExpenses::attachReceipt()
             return;
         m_picture = picture->bytes;
         m_receiptLine->showPresence(true);
-        // One picture a visit: the form shows the stored one until the next.
-        m_pictureOffered = false;
+        // The form shows the stored picture until the next visit. The tablet's button and the phone's add button take
+        // one picture a visit; the phone's change button takes another, which replaces it.
+        m_pictureOffered = !hasTabletLayout() && hasStoredPicture();
         emit changed();
     });
 }
