@@ -474,6 +474,8 @@ private slots:
             device.tap(panels[index]);
             QCOMPARE(device.state(), states[index]);
             QVERIFY(!device.sees("btnSaveEA") && !device.sees("btncontinue"));
+            // The charge panel shows its title alone.
+            QVERIFY(!device.sees("2400117-E02 - Equipment rental") && !device.sees("There is nothing to choose from."));
             device.tap(index == 1 ? "Employee" : index == 2 ? "select" : "cancel");
             QCOMPARE(device.state(), "noedit");
         }
@@ -503,6 +505,11 @@ private slots:
         openExpenses(device);
         for (const QColor wall : {Qt::darkRed, Qt::darkGreen}) {
             device.tap("Floor protection");
+            if (wall == Qt::darkGreen) { // A later picture replaces the one read before it.
+                device.hardware.media.picture = samplePicture({800, 600}, 1, Qt::darkBlue);
+                device.tap("btnUploadiOS");
+                device.tap("btnGallery");
+            }
             device.hardware.media.picture = samplePicture({800, 600}, 1, wall);
             device.tap(wall == Qt::darkRed ? "btnUploadiOSAux" : "btnUploadiOS");
             device.tap("btnGallery");

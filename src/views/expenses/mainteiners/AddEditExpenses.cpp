@@ -81,12 +81,12 @@ void AddEditExpenses::cancel()
 
 void AddEditExpenses::chooseCharge()
 {
-    // Nothing to pick from: the panel says in full what the expense is charged to.
+    // Nothing to pick from: the read-only panel shows its title alone.
     if (m_readOnly) {
         panels()->choose({.state = m_overhead ? "selectAccountnoedit" : "selectEAnoedit",
                           .title = m_overhead ? tr("Categories") : tr("Expense Authorization"),
                           .listName = m_overhead ? "lstAccount" : "lstEA",
-                          .emptyText = m_overhead ? m_account["PayCodeDescription"] : m_authorization["Workorder"]},
+                          .emptyText = QString()},
                          [](const Row &) {});
         return;
     }
@@ -216,8 +216,9 @@ void AddEditExpenses::attachReceipt()
             return;
         m_picture = picture->bytes;
         m_receiptLine->showPresence(true);
-        // One picture a visit: the form shows the stored one until the next.
-        m_pictureOffered = false;
+        // The form shows the stored picture until the next visit. The tablet's button and the phone's add button take
+        // one picture a visit; the phone's change button takes another, which replaces it.
+        m_pictureOffered = !hasTabletLayout() && hasStoredPicture();
         emit changed();
     });
 }
