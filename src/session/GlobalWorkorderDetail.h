@@ -74,6 +74,7 @@ struct GlobalWorkorderDetail
     struct ExpensePicks
     {
         Row authorization;     // The last one picked.
+        Row heldAuthorization; // The last one picked, or that of the expense opened since: a switch of kind shows it.
         Row account;           // The last one picked, or that of the expense opened since.
         Row paidBy;            // The last one picked.
         QDate date;            // Of the last saved expense.

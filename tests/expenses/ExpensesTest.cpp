@@ -431,8 +431,9 @@ private slots:
         QVERIFY(device.isSelected("Fuel"));
         device.tap("cancel");
         device.tap("btnCancel");
-        // The account of the expense opened last is offered to a new one; a project expense has none to offer. Until
-        // an expense is added, a new one's panel marks no row as picked.
+        // The charge of the expense opened last is offered to a new one once the kind is switched to it: an overhead
+        // expense has no authorisation to offer, a project expense no account. Until an expense is added, a new one's
+        // panel marks no row as picked.
         device.tap("grpexpenses");
         QCOMPARE(device.value("Expense Authorization"), "Select one...");
         device.tap("switchKind");
@@ -440,12 +441,17 @@ private slots:
         device.tap("lblEA");
         QVERIFY(device.sees("Meals") && !device.isSelected("Fuel"));
         device.tap("cancel");
+        device.tap("switchKind");
+        QCOMPARE(device.value("Expense Authorization"), "Select one...");
         device.tap("btnCancel");
         device.tap("Floor protection");
         device.tap("btnCancel");
         device.tap("grpexpenses");
+        QCOMPARE(device.value("Expense Authorization"), "Select one...");
         device.tap("switchKind");
         QCOMPARE(device.value("Category"), "Select one...");
+        device.tap("switchKind");
+        QCOMPARE(device.value("Expense Authorization"), "2400152-E01");
         device.tap("btnCancel");
 
         // An authorisation that the list does not know cannot be shown, so the form asks for one.

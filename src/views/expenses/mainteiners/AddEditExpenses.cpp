@@ -38,8 +38,11 @@ void AddEditExpenses::setOverhead(bool overhead)
 {
     if (m_overhead == overhead)
         return;
-    // Both picks are kept; the save takes the one of the kind shown.
+    // Both picks are kept; the save takes the one of the kind shown. A new expense that shows no authorisation yet
+    // shows the one held from the expense opened or picked last.
     m_overhead = overhead;
+    if (!overhead && isNew() && m_authorization.isEmpty())
+        m_authorization = workorder().expensePicks.heldAuthorization;
     showCharge();
     emit changed();
 }
@@ -134,6 +137,7 @@ void AddEditExpenses::chooseCharge()
                                             {"EA_Reference", expense::authorizationShown(authorization)},
                                             {"Workorder", expense::authorizationWorkorder(authorization)}};
                          workorder().expensePicks.authorization = m_authorization;
+                         workorder().expensePicks.heldAuthorization = m_authorization;
                          showCharge();
                      });
 }
@@ -308,7 +312,8 @@ void AddEditExpenses::fillFromExpense()
                           findRow(m_accountsOnFile, {{"PayCodeID", expense["PayCodeID"]}})["PayCodeDescription"]);
         }
     }
-    // The account of the expense opened last is the one that the next new expense offers, as a picked one is.
+    // The charge of the expense opened last is the one that the next new expense offers, as a picked one is.
+    workorder().expensePicks.heldAuthorization = m_authorization;
     workorder().expensePicks.account = m_account;
     const QString payer = expense["ExpensePaidBy"];
     if (!payer.isEmpty()) {
