@@ -309,7 +309,16 @@ private slots:
         device.choose("menusearch");
         QCOMPARE(device.hubState(), "State1");
 
+        // The end of a work order's download brings the hub back to its first state, whatever came meanwhile.
+        office.misbehave("GetMilestoneLst", Mishap::Hold);
+        device.tap("2400117");
+        QCOMPARE(device.hubState(), "loadingWoxmls");
         device.choose("menusearch");
+        QCOMPARE(device.hubState(), "searchBy");
+        office.release("GetMilestoneLst");
+        device.settle();
+        QCOMPARE(device.screen() + ' ' + device.hubState(), "MenuWorkorder State1");
+
         device.type("txtToSearch", "Kestrel");
         device.press(Qt::Key_Return);
         QCOMPARE(office.lastCall("getFavorites_v2").value(4), "Title");
