@@ -376,6 +376,25 @@ private slots:
         QVERIFY(device.sees("btnEdit"));
     }
 
+    void anUploadButtonStaysUntilItIsCleared()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        QVERIFY(device.context().store.saveNodeToXMLFile(
+            kinds::punchItems.pictureQueue.in(device.scope()),
+            {{"LocalPunchId", "LID9"}, {"ImageInstance", "before"}, {"FileName", "LID9.jpg"}}));
+        device.tap("imgPunchList");
+        device.tap("Pending");
+        device.tapNear("Drywall gouged beside the reception desk", "btnEdit");
+        QVERIFY(!device.sees("PunchListActions") && device.sees("loadpunchlistimg"));
+        device.back();
+        device.back();
+        device.back();
+        QCOMPARE(device.screen(), "MenuWorkorder");
+        QVERIFY(!device.sees("loadpunchlistimg"));
+    }
+
     void aDamagedFileIsReported()
     {
         Office office;

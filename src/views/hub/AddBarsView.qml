@@ -17,7 +17,7 @@ ColumnLayout {
         objectName: "loadpunchlistimg"
         Layout.alignment: Qt.AlignHCenter
         Layout.margins: Theme.space8
-        visible: view.uploads.punchButtonShown && view.bars.bar === AddBars.PunchListActions
+        visible: view.uploads.punchButtonShown
         secondary: true
         iconName: "upload"
         text: qsTr("Upload Pending Image")
@@ -28,7 +28,7 @@ ColumnLayout {
         objectName: "loadprogressimg"
         Layout.alignment: Qt.AlignHCenter
         Layout.margins: Theme.space8
-        visible: view.uploads.reportButtonShown && view.bars.bar === AddBars.ProgressActions
+        visible: view.uploads.reportButtonShown
         secondary: true
         iconName: "upload"
         text: qsTr("Upload Pending Image")
