@@ -388,10 +388,10 @@ private slots:
         device.tap("Pending");
         device.tapNear("Drywall gouged beside the reception desk", "btnEdit");
         QVERIFY(!device.sees("PunchListActions") && device.sees("loadpunchlistimg"));
+        device.choose("menuExpenses");
+        QVERIFY(device.sees("loadpunchlistimg"));
         device.back();
-        device.back();
-        device.back();
-        QCOMPARE(device.screen(), "MenuWorkorder");
+        QCOMPARE(device.screen(), "Favorites");
         QVERIFY(!device.sees("loadpunchlistimg"));
     }
 
