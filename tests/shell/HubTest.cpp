@@ -166,6 +166,12 @@ private slots:
         // The bars share the background that the report gate chose.
         const bool blocked =
             QStringList{"Committed", "0", "AuthorProgressReport", "AddProgressReport"}.contains(change);
+        // A bar blocked as a whole leaves each tile looking as it did, and the weather has no look of its own for off.
+        QStringList lit{"weather", "census", "Observation", "photo"};
+        lit.removeIf([&](const QString &tile) {
+            return device.find("grp" + tile)->property("contentItem").value<QQuickItem *>()->opacity() < 1;
+        });
+        QCOMPARE(lit.join(' '), blocked ? "weather" : on.join(' '));
         AddBars &bars = *device.hub()->bars();
         for (const auto show :
              {&AddBars::showbottomProgress, &AddBars::showbottomPunchList, &AddBars::showbottomExpenses}) {

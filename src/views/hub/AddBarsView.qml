@@ -43,6 +43,7 @@ ColumnLayout {
 
         AddTile {
             objectName: "grpweather"
+            lit: true
             text: qsTr("Weather")
             marked: view.bars.marked === AddBars.Weather
             onClicked: view.bars.tap(AddBars.Weather)
@@ -51,6 +52,7 @@ ColumnLayout {
         }
         AddTile {
             objectName: "grpcensus"
+            lit: view.bars.censusOn
             enabled: view.bars.censusOn
             text: qsTr("Census")
             marked: view.bars.marked === AddBars.Census
@@ -60,6 +62,7 @@ ColumnLayout {
         }
         AddTile {
             objectName: "grpObservation"
+            lit: view.bars.observationOn
             enabled: view.bars.observationOn
             text: qsTr("Observation")
             marked: view.bars.marked === AddBars.Observation
@@ -69,6 +72,7 @@ ColumnLayout {
         }
         AddTile {
             objectName: "grpphoto"
+            lit: view.bars.photoOn
             enabled: view.bars.photoOn
             text: qsTr("Photo")
             marked: view.bars.marked === AddBars.Photo
