@@ -1,5 +1,6 @@
 #include "store/PendingQueues.h"
 #include "support/Device.h"
+#include "support/SamplePictures.h"
 #include "views/hub/MainContainer.h"
 
 #include <QMetaEnum>
@@ -387,10 +388,23 @@ private slots:
         Office office;
         Device device(office);
         device.openWorkorder();
-        QVERIFY(device.context().store.saveNodeToXMLFile(
-            kinds::punchItems.pictureQueue.in(device.scope()),
-            {{"LocalPunchId", "LID9"}, {"ImageInstance", "before"}, {"FileName", "LID9.jpg"}}));
+        LocalXMLOperations &store = device.context().store;
+        const QString id = device.rows(files::punchList).value(0)["WorkorderPunchID"];
+        QVERIFY(store.saveNodeToXMLFile(kinds::punchItems.pictureQueue.in(device.scope()),
+                                        {{"LocalPunchId", id}, {"ImageInstance", "after"}, {"FileName", "after.jpg"}}));
+        const QString picture = store.absolutePath(kinds::punchItems.picture(device.scope(), "after.jpg"));
+        QVERIFY(QDir().mkpath(QFileInfo(picture).path()));
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(samplePicture({800, 600})) > 0);
+        file.close();
         device.tap("imgPunchList");
+        QVERIFY(device.sees("loadpunchlistimg"));
+        // Sent by another run, the pictures leave the button where it was.
+        device.context().sync.executePunchListPending(Pictures::AfterRecords);
+        device.settle();
+        QCOMPARE(office.uploads().size(), 1);
+        QVERIFY(device.sees("loadpunchlistimg"));
+
         device.tap("Pending");
         device.tapNear("Drywall gouged beside the reception desk", "btnEdit");
         QVERIFY(!device.sees("PunchListActions") && device.sees("loadpunchlistimg"));
