@@ -1,5 +1,6 @@
 #include "store/PendingQueues.h"
 #include "support/Device.h"
+#include "support/SamplePictures.h"
 #include "views/hub/MainContainer.h"
 
 #include <QMetaEnum>
@@ -166,6 +167,12 @@ private slots:
         // The bars share the background that the report gate chose.
         const bool blocked =
             QStringList{"Committed", "0", "AuthorProgressReport", "AddProgressReport"}.contains(change);
+        // A bar blocked as a whole leaves each tile looking as it did, and the weather has no look of its own for off.
+        QStringList lit{"weather", "census", "Observation", "photo"};
+        lit.removeIf([&](const QString &tile) {
+            return device.find("grp" + tile)->property("contentItem").value<QQuickItem *>()->opacity() < 1;
+        });
+        QCOMPARE(lit.join(' '), blocked ? "weather" : on.join(' '));
         AddBars &bars = *device.hub()->bars();
         for (const auto show :
              {&AddBars::showbottomProgress, &AddBars::showbottomPunchList, &AddBars::showbottomExpenses}) {
@@ -309,7 +316,16 @@ private slots:
         device.choose("menusearch");
         QCOMPARE(device.hubState(), "State1");
 
+        // The end of a work order's download brings the hub back to its first state, whatever came meanwhile.
+        office.misbehave("GetMilestoneLst", Mishap::Hold);
+        device.tap("2400117");
+        QCOMPARE(device.hubState(), "loadingWoxmls");
         device.choose("menusearch");
+        QCOMPARE(device.hubState(), "searchBy");
+        office.release("GetMilestoneLst");
+        device.settle();
+        QCOMPARE(device.screen() + ' ' + device.hubState(), "MenuWorkorder State1");
+
         device.type("txtToSearch", "Kestrel");
         device.press(Qt::Key_Return);
         QCOMPARE(office.lastCall("getFavorites_v2").value(4), "Title");
@@ -365,6 +381,38 @@ private slots:
         QCOMPARE(device.hubState(), "offlineErr");
         device.back();
         QVERIFY(device.sees("btnEdit"));
+    }
+
+    void anUploadButtonStaysUntilItIsCleared()
+    {
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        LocalXMLOperations &store = device.context().store;
+        const QString id = device.rows(files::punchList).value(0)["WorkorderPunchID"];
+        QVERIFY(store.saveNodeToXMLFile(kinds::punchItems.pictureQueue.in(device.scope()),
+                                        {{"LocalPunchId", id}, {"ImageInstance", "after"}, {"FileName", "after.jpg"}}));
+        const QString picture = store.absolutePath(kinds::punchItems.picture(device.scope(), "after.jpg"));
+        QVERIFY(QDir().mkpath(QFileInfo(picture).path()));
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(samplePicture({800, 600})) > 0);
+        file.close();
+        device.tap("imgPunchList");
+        QVERIFY(device.sees("loadpunchlistimg"));
+        // Sent by another run, the pictures leave the button where it was.
+        device.context().sync.executePunchListPending(Pictures::AfterRecords);
+        device.settle();
+        QCOMPARE(office.uploads().size(), 1);
+        QVERIFY(device.sees("loadpunchlistimg"));
+
+        device.tap("Pending");
+        device.tapNear("Drywall gouged beside the reception desk", "btnEdit");
+        QVERIFY(!device.sees("PunchListActions") && device.sees("loadpunchlistimg"));
+        device.choose("menuExpenses");
+        QVERIFY(device.sees("loadpunchlistimg"));
+        device.back();
+        QCOMPARE(device.screen(), "Favorites");
+        QVERIFY(!device.sees("loadpunchlistimg"));
     }
 
     void aDamagedFileIsReported()

@@ -9,6 +9,8 @@ T.Button {
 
     default property alias content: holder.data
     property bool marked
+    // Whether it looks ready, which a bar that is blocked as a whole leaves as it was.
+    property bool lit: enabled
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -31,7 +33,7 @@ T.Button {
     }
 
     contentItem: Item {
-        opacity: tile.enabled ? 1 : Theme.disabledOpacity
+        opacity: tile.lit ? 1 : Theme.disabledOpacity
 
         Column {
             anchors.centerIn: parent

@@ -17,7 +17,7 @@ ColumnLayout {
         objectName: "loadpunchlistimg"
         Layout.alignment: Qt.AlignHCenter
         Layout.margins: Theme.space8
-        visible: view.uploads.punchButtonShown && view.bars.bar === AddBars.PunchListActions
+        visible: view.uploads.punchButtonShown
         secondary: true
         iconName: "upload"
         text: qsTr("Upload Pending Image")
@@ -28,7 +28,7 @@ ColumnLayout {
         objectName: "loadprogressimg"
         Layout.alignment: Qt.AlignHCenter
         Layout.margins: Theme.space8
-        visible: view.uploads.reportButtonShown && view.bars.bar === AddBars.ProgressActions
+        visible: view.uploads.reportButtonShown
         secondary: true
         iconName: "upload"
         text: qsTr("Upload Pending Image")
@@ -43,6 +43,7 @@ ColumnLayout {
 
         AddTile {
             objectName: "grpweather"
+            lit: true
             text: qsTr("Weather")
             marked: view.bars.marked === AddBars.Weather
             onClicked: view.bars.tap(AddBars.Weather)
@@ -51,6 +52,7 @@ ColumnLayout {
         }
         AddTile {
             objectName: "grpcensus"
+            lit: view.bars.censusOn
             enabled: view.bars.censusOn
             text: qsTr("Census")
             marked: view.bars.marked === AddBars.Census
@@ -60,6 +62,7 @@ ColumnLayout {
         }
         AddTile {
             objectName: "grpObservation"
+            lit: view.bars.observationOn
             enabled: view.bars.observationOn
             text: qsTr("Observation")
             marked: view.bars.marked === AddBars.Observation
@@ -69,6 +72,7 @@ ColumnLayout {
         }
         AddTile {
             objectName: "grpphoto"
+            lit: view.bars.photoOn
             enabled: view.bars.photoOn
             text: qsTr("Photo")
             marked: view.bars.marked === AddBars.Photo

@@ -195,7 +195,6 @@ void MainContainer::openExpenses()
     m_header.hiddeWoDetail();
     m_header.showBack();
     m_bars.hide();
-    m_uploads.clearuploadbuttons();
     push(Screen::Expenses);
 }
 

@@ -75,7 +75,7 @@ public:
 
     void offlineErrorAction() { enterState("offlineErr"); }
     void loadingwoxml() { enterState("loadingWoxmls"); }
-    void readywoxml() { leaveState("loadingWoxmls"); }
+    void readywoxml() { enterState("State1"); }
     void enterState(const QString &state);
     void leaveState(const QString &state);
     // After a refused re-login nothing but closing is left.

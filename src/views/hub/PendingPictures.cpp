@@ -6,15 +6,12 @@
 PendingPictures::PendingPictures(MainContainer &hub)
     : m_hub(hub)
 {
-    // A queue that finds itself empty hides its button, when it ran for the work order open now.
-    const auto whenEmptied = [this](PictureQueue &queue, const std::function<void()> &hide) {
-        connect(&queue, &PictureQueue::emptied, this, [this, hide](const Scope &scope) {
-            if (scope == m_hub.scope())
-                hide();
-        });
-    };
-    whenEmptied(hub.sync().punchPictures, [this] { setShown(m_punchButtonShown, false); });
-    whenEmptied(hub.sync().reportPictures, [this] { hiddePendingprogressimg(); });
+    // The report pictures' queue that finds itself empty hides its button, when it ran for the work order open now.
+    // The punch pictures' button waits for its tap or for the screens that clear it.
+    connect(&hub.sync().reportPictures, &PictureQueue::emptied, this, [this](const Scope &scope) {
+        if (scope == m_hub.scope())
+            hiddePendingprogressimg();
+    });
 }
 
 void PendingPictures::loadPendingpunchimg()
