@@ -622,12 +622,13 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("saysEmpty"); // Whether an empty list says so.
         QTest::newRow("submittals") << "imgSubmittals"
-                                    << "getSubmittals" << files::submittals.name << "Light fixtures";
+                                    << "getSubmittals" << files::submittals.name << "Light fixtures" << true;
         QTest::newRow("RFIs") << "imgRFI"
-                              << "getRFI" << files::rfis.name << "003: Grout colour in the restrooms";
+                              << "getRFI" << files::rfis.name << "003: Grout colour in the restrooms" << true;
         QTest::newRow("plans") << "imgPlansSpecs"
-                               << "getPlansSpecs_v2" << files::plansSpecs.name << "A-101 Floor Plans v3";
+                               << "getPlansSpecs_v2" << files::plansSpecs.name << "A-101 Floor Plans v3" << false;
     }
 
     void eachListComesFromADownloadThenItsFile()
@@ -636,6 +637,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, fileName);
         QFETCH(QString, row);
+        QFETCH(bool, saysEmpty);
         const QByteArray name = fileName.toLatin1();
         const DataFile file{Owner::Workorder, name.constData()};
 
@@ -675,7 +677,8 @@ private slots:
         office.replyWithRows(operation, {});
         device.refresh();
         QCOMPARE(callsOf(office, operation), 3);
-        QVERIFY(device.sees("There are no items on File!"));
+        QVERIFY(!device.sees(row));
+        QCOMPARE(device.sees("There are no items on File!"), saysEmpty);
         QVERIFY(device.has(file));
         QVERIFY(device.rows(file).isEmpty());
     }
