@@ -606,8 +606,10 @@ private slots:
         Device device(office);
         device.tap("Summit Electric");
         device.tap("lblWS");
-        device.tap("lblfax");
         QVERIFY(device.hardware.launcher.links.isEmpty());
+        // An empty number opens the dialler all the same.
+        device.tap("lblfax");
+        QCOMPARE(device.hardware.launcher.links, QStringList({"tel:"}));
 
         device.goOffline();
         device.choose("menufavorites");
