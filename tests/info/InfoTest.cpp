@@ -685,6 +685,49 @@ private slots:
         QVERIFY(device.rows(file).isEmpty());
     }
 
+    // The schedule and the document lists end a refresh as soon as their download is sent, the other screens when
+    // their data shows; the refresh button acts again only then.
+    void aRefreshEndsAsItsScreenSays_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("endsWhenSent");
+        QTest::newRow("schedule") << "imgSchedule"
+                                  << "getSchedule" << true;
+        QTest::newRow("submittals") << "imgSubmittals"
+                                    << "getSubmittals" << true;
+        QTest::newRow("RFIs") << "imgRFI"
+                              << "getRFI" << true;
+        QTest::newRow("plans") << "imgPlansSpecs"
+                               << "getPlansSpecs_v2" << true;
+        QTest::newRow("profile") << "imgProfile"
+                                 << "GetProfileWo" << false;
+        QTest::newRow("team") << "imgContacts"
+                              << "WoTeam" << false;
+    }
+
+    void aRefreshEndsAsItsScreenSays()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, operation);
+        QFETCH(bool, endsWhenSent);
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap(tile);
+        office.misbehave(operation, Mishap::Hold);
+        device.refresh();
+        QCOMPARE(callsOf(office, operation), 2);
+        const RefreshGroup *refresh = device.hub()->refresh();
+        QCOMPARE(refresh->property("refreshing").toBool(), !endsWhenSent);
+        QVERIFY(!refresh->isArmed());
+
+        office.release(operation);
+        device.settle();
+        QVERIFY(!refresh->property("refreshing").toBool());
+        QVERIFY(refresh->isArmed());
+    }
+
     void documentsOpenWhatTheBackOfficeServes()
     {
         Office office;
