@@ -606,8 +606,10 @@ private slots:
         Device device(office);
         device.tap("Summit Electric");
         device.tap("lblWS");
-        device.tap("lblfax");
         QVERIFY(device.hardware.launcher.links.isEmpty());
+        // An empty number opens the dialler all the same.
+        device.tap("lblfax");
+        QCOMPARE(device.hardware.launcher.links, QStringList({"tel:"}));
 
         device.goOffline();
         device.choose("menufavorites");
@@ -622,12 +624,13 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("saysEmpty"); // Whether an empty list says so.
         QTest::newRow("submittals") << "imgSubmittals"
-                                    << "getSubmittals" << files::submittals.name << "Light fixtures";
+                                    << "getSubmittals" << files::submittals.name << "Light fixtures" << true;
         QTest::newRow("RFIs") << "imgRFI"
-                              << "getRFI" << files::rfis.name << "003: Grout colour in the restrooms";
+                              << "getRFI" << files::rfis.name << "003: Grout colour in the restrooms" << true;
         QTest::newRow("plans") << "imgPlansSpecs"
-                               << "getPlansSpecs_v2" << files::plansSpecs.name << "A-101 Floor Plans v3";
+                               << "getPlansSpecs_v2" << files::plansSpecs.name << "A-101 Floor Plans v3" << false;
     }
 
     void eachListComesFromADownloadThenItsFile()
@@ -636,6 +639,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, fileName);
         QFETCH(QString, row);
+        QFETCH(bool, saysEmpty);
         const QByteArray name = fileName.toLatin1();
         const DataFile file{Owner::Workorder, name.constData()};
 
@@ -675,9 +679,53 @@ private slots:
         office.replyWithRows(operation, {});
         device.refresh();
         QCOMPARE(callsOf(office, operation), 3);
-        QVERIFY(device.sees("There are no items on File!"));
+        QVERIFY(!device.sees(row));
+        QCOMPARE(device.sees("There are no items on File!"), saysEmpty);
         QVERIFY(device.has(file));
         QVERIFY(device.rows(file).isEmpty());
+    }
+
+    // The schedule and the document lists end a refresh as soon as their download is sent, the other screens when
+    // their data shows; the refresh button acts again only then.
+    void aRefreshEndsAsItsScreenSays_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("endsWhenSent");
+        QTest::newRow("schedule") << "imgSchedule"
+                                  << "getSchedule" << true;
+        QTest::newRow("submittals") << "imgSubmittals"
+                                    << "getSubmittals" << true;
+        QTest::newRow("RFIs") << "imgRFI"
+                              << "getRFI" << true;
+        QTest::newRow("plans") << "imgPlansSpecs"
+                               << "getPlansSpecs_v2" << true;
+        QTest::newRow("profile") << "imgProfile"
+                                 << "GetProfileWo" << false;
+        QTest::newRow("team") << "imgContacts"
+                              << "WoTeam" << false;
+    }
+
+    void aRefreshEndsAsItsScreenSays()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, operation);
+        QFETCH(bool, endsWhenSent);
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap(tile);
+        office.misbehave(operation, Mishap::Hold);
+        device.refresh();
+        QCOMPARE(callsOf(office, operation), 2);
+        const RefreshGroup *refresh = device.hub()->refresh();
+        QCOMPARE(refresh->property("refreshing").toBool(), !endsWhenSent);
+        QVERIFY(!refresh->isArmed());
+
+        office.release(operation);
+        device.settle();
+        QVERIFY(!refresh->property("refreshing").toBool());
+        QVERIFY(refresh->isArmed());
     }
 
     void documentsOpenWhatTheBackOfficeServes()

@@ -13,9 +13,9 @@ ScreenPage {
     view: screen
 
     // The headings lie among the documents in the file, so they are rows here, drawn as the other lists' headings.
+    // Without rows the list stays blank: unlike the other document lists it says nothing.
     ListPage {
         model: page.screen.rows
-        emptyText: qsTr("There are no items on File!")
         delegate: Item {
             id: entry
 

@@ -6,8 +6,6 @@ void Schedule::open()
 {
     hub().header()->headerWoGeneral();
     introduce(Screen::Schedule, tr("Schedule Information"), Screen::MenuWorkorder);
-    if (isOnline())
-        hub().refresh()->showSync();
 
     // A reply without a list leaves the stored schedule.
     const Download schedule{.file = files::schedule.in(scope()),
@@ -22,6 +20,11 @@ void Schedule::open()
         // Offline, whatever is on the device is shown, if anything.
         showView(list.rows);
     });
+    // A refresh ends once its download is asked for, not when the schedule comes.
+    if (isOnline()) {
+        hub().refresh()->showSync();
+        hub().refresh()->showbtnSync();
+    }
 }
 
 void Schedule::showView(const Rows &rows)

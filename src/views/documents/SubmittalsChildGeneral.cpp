@@ -6,10 +6,7 @@
 SubmittalsChildGeneral::SubmittalsChildGeneral(MainContainer &hub, const ViewData &data)
     : DocumentList(
         hub, data, "Submittals",
-        {{"heading", documents::submittalHeading},
-         {"subject", "Subject"},
-         {"status", "DelTransReturnedStatus"},
-         {"hasDocument", [](const Row &row) { return !documents::submittalDocument(row).fileName.isEmpty(); }}})
+        {{"heading", documents::submittalHeading}, {"subject", "Subject"}, {"status", "DelTransReturnedStatus"}})
 {
 }
 

@@ -20,13 +20,12 @@ ScreenPage {
             required property int index
             required property string subject
             required property string status
-            required property bool hasDocument
 
             width: ListView.view.width
             iconName: "document"
             title: subject
             subtitle: status
-            chevron: hasDocument
+            chevron: true // On every row, with a document or without.
             onClicked: page.screen.showPlanRoomPS(index)
         }
     }

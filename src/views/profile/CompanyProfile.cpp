@@ -9,6 +9,12 @@ QVariant titleOf(const Row &contact)
     return contact["Title"].isEmpty() ? QString() : '(' + contact["Title"] + ')';
 }
 
+// An empty number still opens the dialler, with nothing to call.
+QUrl dialling(const QString &number)
+{
+    return number.isEmpty() ? QUrl("tel:") : links::telephone(number);
+}
+
 } // namespace
 
 CompanyProfile::CompanyProfile(MainContainer &hub, const ViewData &data)
@@ -63,12 +69,12 @@ QVariantMap CompanyProfile::texts() const
 
 void CompanyProfile::callPhone() const
 {
-    openLink(links::telephone(m_profile["PhoneNumber"]));
+    openLink(dialling(m_profile["PhoneNumber"]));
 }
 
 void CompanyProfile::callFax() const
 {
-    openLink(links::telephone(m_profile["FaxNumber"]));
+    openLink(dialling(m_profile["FaxNumber"]));
 }
 
 void CompanyProfile::openWebPage() const

@@ -47,6 +47,7 @@ ScreenPage {
                     value: page.texts.phone ?? ""
                     maximumLines: 2
                     link: value !== ""
+                    interactive: true // Empty too: it opens the dialler.
                     onClicked: page.screen.callPhone()
                 }
                 ValueRow {
@@ -55,6 +56,7 @@ ScreenPage {
                     value: page.texts.fax ?? ""
                     maximumLines: 2
                     link: value !== ""
+                    interactive: true
                     onClicked: page.screen.callFax()
                 }
                 ValueRow {
