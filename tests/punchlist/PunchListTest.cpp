@@ -229,6 +229,32 @@ private slots:
         QCOMPARE(office.calls("savePunchList_v3").size(), added + 1);
     }
 
+    // Cancel in a picture panel puts both picture lines back as stored. The item view keeps the upload button.
+    void aPicturePanelCancelPutsBothSidesBack()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        device.tap("Pending");
+        const QString faucet = cut(descriptionOf(office, "5005"), 50);
+        device.tapNear(faucet, "btnEdit");
+        attach(device, "btnUpload", samplePicture({800, 600}, 1, Qt::darkRed));
+        device.tap("Attachment (After)");
+        device.tap("cancel");
+        QCOMPARE(device.value("Attachment (Before)"), "None");
+        attach(device, "Attachment (After)", samplePicture({800, 600}, 1, Qt::darkGreen));
+        device.tap("btnSavePunchList");
+        QCOMPARE(office.lastCall("updatePunchList_v3").last(), "|AfterImageStatus");
+
+        QVERIFY(device.sees("loadpunchlistimg"));
+        device.tap(faucet);
+        QCOMPARE(device.screen(), "PunchListDetails");
+        QVERIFY(device.sees("loadpunchlistimg"));
+        device.tap("loadpunchlistimg");
+        QCOMPARE(office.uploads().size(), 1);
+        QCOMPARE(office.uploads()[0].status[1], "a");
+    }
+
     void aSaveThatCannotBeWrittenKeepsTheForm()
     {
         Office office;

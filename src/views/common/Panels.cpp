@@ -86,13 +86,19 @@ void Panels::askText(const TextRequest &request, std::function<void(const QStrin
     open(Text, request.state, request.title, {.confirmed = confirm});
 }
 
-void Panels::askPicture(const QString &state, const QString &title, PictureHandler answered)
+void Panels::askPicture(const QString &state, const QString &title, PictureHandler answered,
+                        std::function<void()> dismissed)
 {
     const auto answer = [this, answered = std::move(answered)](const std::optional<MediaFile> &picture) {
         close();
         answered(picture);
     };
-    open(Picture, state, title, {.acquired = answer, .cancelled = [answer] { answer(std::nullopt); }});
+    open(Picture, state, title, {.acquired = answer, .cancelled = [this, answer, dismissed = std::move(dismissed)] {
+                                     if (!dismissed)
+                                         return answer(std::nullopt);
+                                     close();
+                                     dismissed();
+                                 }});
 }
 
 void Panels::acquirePicture(MediaSource::Kind source, PictureHandler answered)

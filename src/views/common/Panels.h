@@ -85,8 +85,10 @@ public:
     void askDate(const DateRequest &request, std::function<void(QDate)> selected);
     void askText(const TextRequest &request, std::function<void(const QString &)> confirmed);
     // Offers camera and library. The answer is empty when the user cancels or the capture fails.
+    // With `dismissed`, the panel's own Cancel calls that instead of giving an empty answer.
     using PictureHandler = std::function<void(const std::optional<MediaFile> &)>;
-    void askPicture(const QString &state, const QString &title, PictureHandler answered);
+    void askPicture(const QString &state, const QString &title, PictureHandler answered,
+                    std::function<void()> dismissed = {});
     // The same without the panel, for a screen with camera and library buttons of its own.
     void acquirePicture(MediaSource::Kind source, PictureHandler answered);
     // The question stays until the screen calls close() or changes its state. Without `no`, No closes it.

@@ -6,7 +6,6 @@ void PunchListDetails::open()
 {
     hub().refresh()->hiddenSync();
     introduce(Screen::PunchListDetails, tr("Punch List Item"), Screen::PunchListReview);
-    hub().uploads()->clearuploadbuttons(); // The pictures have buttons of their own.
     setState("normal");
 
     const Rows pictureQueue = read(kinds::punchItems.pictureQueue);

@@ -147,16 +147,29 @@ void PunchForm::chooseDate(const QString &state, const QString &title, const cha
 }
 
 // A cancelled or failed capture puts the side back as it is stored: that is how a picture taken by mistake goes.
+// The panel's Cancel also puts the other side's line back: a new picture of a side that had none goes with it.
 void PunchForm::attach(const punch::Side &side, const QString &state, const QString &title, FormLine *line)
 {
-    panels()->askPicture(state, title, [this, &side, line](const std::optional<MediaFile> &picture) {
-        if (!picture) {
-            m_pictures.remove(side.instance);
-            line->showPresence(!m_item[side.fileField].isEmpty());
-            return;
-        }
-        m_pictures.insert(side.instance, picture->bytes);
-        line->showPresence(true);
-        pictureTaken();
-    });
+    const auto putBack = [this, &side, line] {
+        m_pictures.remove(side.instance);
+        line->showPresence(!m_item[side.fileField].isEmpty());
+    };
+    panels()->askPicture(
+        state, title,
+        [this, line, &side, putBack](const std::optional<MediaFile> &picture) {
+            if (!picture)
+                return putBack();
+            m_pictures.insert(side.instance, picture->bytes);
+            line->showPresence(true);
+            pictureTaken();
+        },
+        [this, &side, putBack] {
+            putBack();
+            const bool isBefore = &side == &punch::before;
+            const punch::Side &other = isBefore ? punch::after : punch::before;
+            if (m_item[other.fileField].isEmpty()) {
+                m_pictures.remove(other.instance);
+                (isBefore ? m_afterLine : m_beforeLine)->showPresence(false);
+            }
+        });
 }
