@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <algorithm>
+
 Toasts::Toasts(Clock &clock)
     : m_clock(clock)
 {
@@ -13,8 +15,9 @@ void Toasts::show(const QString &text, std::chrono::milliseconds duration, QObje
     connect(toast, &QObject::destroyed, this, &Toasts::remove);
     m_clock.singleShot(duration, toast, [toast] { toast->deleteLater(); });
 
-    beginInsertRows({}, rowCount(), rowCount());
-    m_toasts.append({toast, text});
+    const int row = std::max(0, rowCount() - 1);
+    beginInsertRows({}, row, row);
+    m_toasts.insert(row, {toast, text});
     endInsertRows();
     emit shown(text);
 }

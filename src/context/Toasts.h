@@ -7,7 +7,8 @@
 
 class Clock;
 
-// The short messages now on screen, oldest first.
+// The short messages now on screen, from the bottom up. The last covers the others until its time is up, and a new
+// one goes in under it, so that what the user is reading is not cut short.
 class Toasts : public QAbstractListModel
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "views/hub/MainContainer.h"
 
 #include <QMetaEnum>
+#include <QQuickWindow>
 
 namespace {
 
@@ -253,6 +254,29 @@ private slots:
         office.setOffline(true);
         device.wait(30s);
         QCOMPARE(device.takeToasts(), {"You are in Offline Mode"});
+    }
+
+    void toastsStandAboveTheBottomAndTheNewestWaitsUnderTheOneShown()
+    {
+        Office office;
+        Device device(office);
+        device.hub()->generalMessage("First");
+        device.wait(100ms);
+        device.hub()->generalMessage("Second");
+        device.wait(100ms);
+        device.hub()->generalMessage("Third");
+
+        const QQuickItem *toast = device.find("toast");
+        QCOMPARE(device.text("toast"), "First");
+        QCOMPARE(toast->size(), QSizeF(400, 80));
+        QCOMPARE(toast->position(), QPointF((device.window()->width() - 400) / 2.0, device.window()->height() - 130));
+
+        const QList<std::pair<std::chrono::milliseconds, QString>> turns{
+            {2799ms, "First"}, {1ms, "Third"}, {199ms, "Third"}, {1ms, ""}};
+        for (const auto &[span, shown] : turns) {
+            device.wait(span);
+            QCOMPARE(device.sees("toast") ? device.find("toast")->property("text").toString() : QString(), shown);
+        }
     }
 
     void notices()

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// The toasts of a view, oldest first: a list of strings, or a model with the role `text`.
+// The toasts of a view from the bottom up, of which the last shows: a list of strings, or a model with the role `text`.
 Item {
     id: stack
 
@@ -22,9 +22,9 @@ Item {
             text: model.text ?? model.modelData ?? model.display ?? ""
             x: Math.round((area.width - width) / 2)
             y: area.height - height - stack.bottomMargin
-            z: -index
+            z: index
             // A toast is translucent: those that wait under it would garble its text.
-            opacity: index === 0 ? 1 : 0
+            visible: index === toasts.count - 1
 
             // It stays where it first appeared.
             Component.onCompleted: {
