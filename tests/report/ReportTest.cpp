@@ -52,6 +52,10 @@ void enterCensus(Device &device, const QString &company, const QString &workers,
         device.tap("4 - Very Good");
         QCOMPARE(device.value("Scope"), "Updated");
         QCOMPARE(device.value("Vendor Rating"), "Updated");
+        // A panel opens again on what was picked in it.
+        device.tap("grpScope");
+        QVERIFY(device.isSelected(scope));
+        device.tap("cancel");
     }
     device.tap("btnSave");
 }
@@ -121,6 +125,9 @@ private slots:
         // The rating panel opens on the stored rating; the scope panel chooses none in advance.
         device.tap("grpRating");
         QVERIFY(device.isSelected("4 - Very Good"));
+        // The rating chosen already stays as it is.
+        device.tap("4 - Very Good");
+        QCOMPARE(device.state(), "vendorRating");
         device.tap("cancel");
         device.tap("grpScope");
         QVERIFY(!device.isSelected("SC-01 Power and lighting"));

@@ -120,7 +120,7 @@ void AddEditCensusDetail::chooseTask()
                       .listName = "lstMilestone",
                       .rows = m_tasks,
                       .text = "SchedLineName",
-                      .currentIndex = preselectsStoredChoice() || (keepsPicks() && m_taskPicked)
+                      .currentIndex = preselectsStoredChoice() || m_taskPicked
                                           ? indexOfRow(m_tasks, {{"UniqueSchedLineID", m_taskId}})
                                           : -1,
                       .renderer = "MilestoneRenderer"},
@@ -134,19 +134,18 @@ void AddEditCensusDetail::chooseTask()
 
 void AddEditCensusDetail::chooseScope()
 {
-    panels()->choose(
-        {.state = "selectScope",
-         .title = tr("Select a Scope"),
-         .listName = "lstScope",
-         .rows = m_scopes,
-         .text = scopeText,
-         .currentIndex = keepsPicks() && m_scopePicked ? indexOfRow(m_scopes, {{"buyoutid", m_buyoutId}}) : -1,
-         .renderer = "ScopeRenderer"},
-        [this](const Row &scope) {
-            m_scopePicked = true;
-            m_buyoutId = scope["buyoutid"];
-            m_scope->showPresence(true);
-        });
+    panels()->choose({.state = "selectScope",
+                      .title = tr("Select a Scope"),
+                      .listName = "lstScope",
+                      .rows = m_scopes,
+                      .text = scopeText,
+                      .currentIndex = m_scopePicked ? indexOfRow(m_scopes, {{"buyoutid", m_buyoutId}}) : -1,
+                      .renderer = "ScopeRenderer"},
+                     [this](const Row &scope) {
+                         m_scopePicked = true;
+                         m_buyoutId = scope["buyoutid"];
+                         m_scope->showPresence(true);
+                     });
 }
 
 void AddEditCensusDetail::chooseRating()
@@ -156,11 +155,11 @@ void AddEditCensusDetail::chooseRating()
                       .title = tr("Rate this Company"),
                       .listName = "lstRating",
                       .rows = choices,
-                      .currentIndex = preselectsStoredChoice() || (keepsPicks() && m_ratingPicked)
+                      .currentIndex = preselectsStoredChoice() || m_ratingPicked
                                           ? indexOfRow(choices, {{"selected", m_ratingValue}})
                                           : -1,
                       .renderer = "RatingRenderer",
-                      .takesOnlyChanges = keepsPicks()},
+                      .takesOnlyChanges = true},
                      [this](const Row &rating) {
                          m_ratingPicked = true;
                          m_ratingValue = rating["selected"];
