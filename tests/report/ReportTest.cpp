@@ -274,6 +274,23 @@ private slots:
         QVERIFY(!findRow(device.rows(files::weather), {{"UserID", dana}, {"DateIssued", office.day()}}).isEmpty());
     }
 
+    // An empty list of conditions opens all the same, and a weather is saved without a condition.
+    void anEmptyListOfConditionsStillOpens()
+    {
+        Office office;
+        office.replyWithRows("getWeather", {});
+        Device device(office);
+        openReport(device);
+        device.tap("grpweather");
+        device.tap("cmbCondition");
+        QCOMPARE(device.state(), "conditions");
+        device.tap("cancel");
+        QCOMPARE(device.state(), "normal");
+        typeInto(device, "txtTemperatureHigh", "61");
+        device.tap("btnSave");
+        QCOMPARE(findRow(device.rows(files::weather), {{"UserID", dana}, {"DateIssued", office.day()}})["WCID"], "");
+    }
+
     // Offline an editor's pick list comes from the device, also when a refresh asks for it; without it the editor
     // says that it could not be fetched, where it would otherwise wait for ever.
     void offlineAnEditorShowsItsStoredListOrSaysItCouldNotBeFetched_data()

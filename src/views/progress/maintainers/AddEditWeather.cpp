@@ -94,14 +94,14 @@ void AddEditWeather::showWeather(const Row &weather, bool readOnly)
         m_condition->showStored(m_conditionName);
         emit changed();
     }
-    m_condition->setLocked(readOnly || m_conditions.isEmpty());
+    m_condition->setLocked(readOnly);
     setState(readOnly ? "noedit" : "normal");
     hub().refresh()->endRefresh();
 }
 
 void AddEditWeather::chooseCondition()
 {
-    if (state() != "normal" || m_conditions.isEmpty())
+    if (state() != "normal")
         return;
     panels()->choose({.state = "conditions",
                       .title = tr("Select a Condition"),
@@ -109,7 +109,9 @@ void AddEditWeather::chooseCondition()
                       .rows = m_conditions,
                       .text = "WCName",
                       .currentIndex = m_pickedIndex,
-                      .renderer = "WeatherRenderer"},
+                      .renderer = "WeatherRenderer",
+                      // An empty list shows no rows, and only its cancel button leads back.
+                      .emptyText = QString()},
                      [this](const Row &condition) {
                          m_pickedIndex = indexOfRow(m_conditions, condition);
                          m_conditionName = condition["WCName"];
