@@ -274,6 +274,39 @@ private slots:
         QVERIFY(!findRow(device.rows(files::weather), {{"UserID", dana}, {"DateIssued", office.day()}}).isEmpty());
     }
 
+    // A refresh of an edit keeps what was picked in it, and the task's name goes with the task.
+    void aRefreshKeepsThePicksOfACensusEdit()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        enterCensus(device, "Summit Electric", "5", "SC-02 Fire alarm / 01");
+        device.goOnline();
+        device.tap("grpCensus2");
+        device.tap("Summit Electric");
+        device.wait(500ms);
+        device.tap("EditCensus");
+        device.tap("grpMileston");
+        device.tap("Electrical rough-in");
+        device.tap("grpScope");
+        device.tap("SC-01 Power and lighting");
+        device.tap("grpRating");
+        device.tap("2 - Fair");
+
+        device.refresh();
+        QCOMPARE(device.screen(), "AddEditCensusDetail");
+        QCOMPARE(device.value("Scope"), "Updated");
+        device.tap("grpRating");
+        QVERIFY(device.isSelected("2 - Fair"));
+        device.tap("cancel");
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("saveCensus").last(), "|BuyoutID|RatingID|UniqueSchedLineID");
+        const Row edited = findRow(device.rows(files::census), {{"EntityName", "Summit Electric"}});
+        QCOMPARE(edited["Milestones"], "Electrical rough-in");
+        QCOMPARE(edited["BuyoutID"], "6101");
+    }
+
     // An empty list of conditions opens all the same, and a weather is saved without a condition.
     void anEmptyListOfConditionsStillOpens()
     {

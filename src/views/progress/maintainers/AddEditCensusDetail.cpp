@@ -103,6 +103,7 @@ void AddEditCensusDetail::showCompanyCensus()
         m_buyoutId = line["BuyoutID"];
         m_ratingValue = line["VendorRating"];
         m_taskId = line["UniqueSchedLineID"];
+        m_taskName = line["MilestoneStr"];
         m_workers = line["NumWorkers"];
         m_hours = QString::number(line["WorkersNumHours"].toDouble());
         m_task->showPresence(!line["Milestones"].isEmpty());
@@ -128,6 +129,7 @@ void AddEditCensusDetail::chooseTask()
                          m_taskPicked = true;
                          m_taskId = task["UniqueSchedLineID"];
                          m_taskName = task["SchedLineName"];
+                         keepPick({{"UniqueSchedLineID", m_taskId}, {"MilestoneStr", m_taskName}});
                          m_task->showPresence(true);
                      });
 }
@@ -144,6 +146,7 @@ void AddEditCensusDetail::chooseScope()
                      [this](const Row &scope) {
                          m_scopePicked = true;
                          m_buyoutId = scope["buyoutid"];
+                         keepPick({{"BuyoutID", m_buyoutId}});
                          m_scope->showPresence(true);
                      });
 }
@@ -163,8 +166,16 @@ void AddEditCensusDetail::chooseRating()
                      [this](const Row &rating) {
                          m_ratingPicked = true;
                          m_ratingValue = rating["selected"];
+                         keepPick({{"VendorRating", m_ratingValue}});
                          m_rating->showPresence(true);
                      });
+}
+
+void AddEditCensusDetail::keepPick(const Row &picked)
+{
+    // A refresh opens the line again with what was picked in it, as it keeps the activity.
+    if (isEditing())
+        workorder().censusLine.set(picked);
 }
 
 void AddEditCensusDetail::editActivity()

@@ -62,6 +62,8 @@ protected:
 
 private:
     void loadScopes();
+    // Notes a pick of an edit with the line that is being edited.
+    void keepPick(const Row &picked);
     void showCompanyCensus();
     Row newLine(const QString &id, const QString &day) const;
 
