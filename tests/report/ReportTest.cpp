@@ -272,6 +272,17 @@ private slots:
         QCOMPARE(device.screen(), "ProgressReport");
         QCOMPARE(device.text("lblProgressDate"), shown);
         QVERIFY(!findRow(device.rows(files::weather), {{"UserID", dana}, {"DateIssued", office.day()}}).isEmpty());
+
+        // Without the right to edit, the stored weather shows in the form without its save button.
+        device.context().session.permissions.setGranted(Right::EditProgressReport, false);
+        device.tap("grpweather");
+        QCOMPARE(device.state(), "noedit");
+        QVERIFY(!device.sees("btnSave"));
+        QCOMPARE(device.text("txtTemperatureHigh"), "61");
+        typeInto(device, "txtTemperatureHigh", "70");
+        QCOMPARE(device.text("txtTemperatureHigh"), "70");
+        device.tap("cmbCondition");
+        QCOMPARE(device.state(), "noedit");
     }
 
     // A refresh of an edit keeps what was picked in it, and the task's name goes with the task.
