@@ -109,9 +109,7 @@ void AddEditWeather::chooseCondition()
                       .rows = m_conditions,
                       .text = "WCName",
                       .currentIndex = m_pickedIndex,
-                      .renderer = "WeatherRenderer",
-                      // An empty list shows no rows, and only its cancel button leads back.
-                      .emptyText = QString()},
+                      .renderer = "WeatherRenderer"},
                      [this](const Row &condition) {
                          m_pickedIndex = indexOfRow(m_conditions, condition);
                          m_conditionName = condition["WCName"];
