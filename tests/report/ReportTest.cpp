@@ -52,6 +52,10 @@ void enterCensus(Device &device, const QString &company, const QString &workers,
         device.tap("4 - Very Good");
         QCOMPARE(device.value("Scope"), "Updated");
         QCOMPARE(device.value("Vendor Rating"), "Updated");
+        // A panel opens again on what was picked in it.
+        device.tap("grpScope");
+        QVERIFY(device.isSelected(scope));
+        device.tap("cancel");
     }
     device.tap("btnSave");
 }
@@ -121,6 +125,9 @@ private slots:
         // The rating panel opens on the stored rating; the scope panel chooses none in advance.
         device.tap("grpRating");
         QVERIFY(device.isSelected("4 - Very Good"));
+        // The rating chosen already stays as it is.
+        device.tap("4 - Very Good");
+        QCOMPARE(device.state(), "vendorRating");
         device.tap("cancel");
         device.tap("grpScope");
         QVERIFY(!device.isSelected("SC-01 Power and lighting"));
@@ -265,6 +272,67 @@ private slots:
         QCOMPARE(device.screen(), "ProgressReport");
         QCOMPARE(device.text("lblProgressDate"), shown);
         QVERIFY(!findRow(device.rows(files::weather), {{"UserID", dana}, {"DateIssued", office.day()}}).isEmpty());
+
+        // Without the right to edit, the stored weather shows in the form without its save button.
+        device.context().session.permissions.setGranted(Right::EditProgressReport, false);
+        device.tap("grpweather");
+        QCOMPARE(device.state(), "noedit");
+        QVERIFY(!device.sees("btnSave"));
+        QCOMPARE(device.text("txtTemperatureHigh"), "61");
+        typeInto(device, "txtTemperatureHigh", "70");
+        QCOMPARE(device.text("txtTemperatureHigh"), "70");
+        device.tap("cmbCondition");
+        QCOMPARE(device.state(), "noedit");
+    }
+
+    // A refresh of an edit keeps what was picked in it, and the task's name goes with the task.
+    void aRefreshKeepsThePicksOfACensusEdit()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        enterCensus(device, "Summit Electric", "5", "SC-02 Fire alarm / 01");
+        device.goOnline();
+        device.tap("grpCensus2");
+        device.tap("Summit Electric");
+        device.wait(500ms);
+        device.tap("EditCensus");
+        device.tap("grpMileston");
+        device.tap("Electrical rough-in");
+        device.tap("grpScope");
+        device.tap("SC-01 Power and lighting");
+        device.tap("grpRating");
+        device.tap("2 - Fair");
+
+        device.refresh();
+        QCOMPARE(device.screen(), "AddEditCensusDetail");
+        QCOMPARE(device.value("Scope"), "Updated");
+        device.tap("grpRating");
+        QVERIFY(device.isSelected("2 - Fair"));
+        device.tap("cancel");
+        device.tap("btnSave");
+        QCOMPARE(office.lastCall("saveCensus").last(), "|BuyoutID|RatingID|UniqueSchedLineID");
+        const Row edited = findRow(device.rows(files::census), {{"EntityName", "Summit Electric"}});
+        QCOMPARE(edited["Milestones"], "Electrical rough-in");
+        QCOMPARE(edited["BuyoutID"], "6101");
+    }
+
+    // An empty list of conditions opens all the same, and a weather is saved without a condition.
+    void anEmptyListOfConditionsStillOpens()
+    {
+        Office office;
+        office.replyWithRows("getWeather", {});
+        Device device(office);
+        openReport(device);
+        device.tap("grpweather");
+        device.tap("cmbCondition");
+        QCOMPARE(device.state(), "conditions");
+        device.tap("cancel");
+        QCOMPARE(device.state(), "normal");
+        typeInto(device, "txtTemperatureHigh", "61");
+        device.tap("btnSave");
+        QCOMPARE(findRow(device.rows(files::weather), {{"UserID", dana}, {"DateIssued", office.day()}})["WCID"], "");
     }
 
     // Offline an editor's pick list comes from the device, also when a refresh asks for it; without it the editor

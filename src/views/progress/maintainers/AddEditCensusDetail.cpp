@@ -103,6 +103,7 @@ void AddEditCensusDetail::showCompanyCensus()
         m_buyoutId = line["BuyoutID"];
         m_ratingValue = line["VendorRating"];
         m_taskId = line["UniqueSchedLineID"];
+        m_taskName = line["MilestoneStr"];
         m_workers = line["NumWorkers"];
         m_hours = QString::number(line["WorkersNumHours"].toDouble());
         m_task->showPresence(!line["Milestones"].isEmpty());
@@ -120,7 +121,7 @@ void AddEditCensusDetail::chooseTask()
                       .listName = "lstMilestone",
                       .rows = m_tasks,
                       .text = "SchedLineName",
-                      .currentIndex = preselectsStoredChoice() || (keepsPicks() && m_taskPicked)
+                      .currentIndex = preselectsStoredChoice() || m_taskPicked
                                           ? indexOfRow(m_tasks, {{"UniqueSchedLineID", m_taskId}})
                                           : -1,
                       .renderer = "MilestoneRenderer"},
@@ -128,25 +129,26 @@ void AddEditCensusDetail::chooseTask()
                          m_taskPicked = true;
                          m_taskId = task["UniqueSchedLineID"];
                          m_taskName = task["SchedLineName"];
+                         keepPick({{"UniqueSchedLineID", m_taskId}, {"MilestoneStr", m_taskName}});
                          m_task->showPresence(true);
                      });
 }
 
 void AddEditCensusDetail::chooseScope()
 {
-    panels()->choose(
-        {.state = "selectScope",
-         .title = tr("Select a Scope"),
-         .listName = "lstScope",
-         .rows = m_scopes,
-         .text = scopeText,
-         .currentIndex = keepsPicks() && m_scopePicked ? indexOfRow(m_scopes, {{"buyoutid", m_buyoutId}}) : -1,
-         .renderer = "ScopeRenderer"},
-        [this](const Row &scope) {
-            m_scopePicked = true;
-            m_buyoutId = scope["buyoutid"];
-            m_scope->showPresence(true);
-        });
+    panels()->choose({.state = "selectScope",
+                      .title = tr("Select a Scope"),
+                      .listName = "lstScope",
+                      .rows = m_scopes,
+                      .text = scopeText,
+                      .currentIndex = m_scopePicked ? indexOfRow(m_scopes, {{"buyoutid", m_buyoutId}}) : -1,
+                      .renderer = "ScopeRenderer"},
+                     [this](const Row &scope) {
+                         m_scopePicked = true;
+                         m_buyoutId = scope["buyoutid"];
+                         keepPick({{"BuyoutID", m_buyoutId}});
+                         m_scope->showPresence(true);
+                     });
 }
 
 void AddEditCensusDetail::chooseRating()
@@ -156,16 +158,24 @@ void AddEditCensusDetail::chooseRating()
                       .title = tr("Rate this Company"),
                       .listName = "lstRating",
                       .rows = choices,
-                      .currentIndex = preselectsStoredChoice() || (keepsPicks() && m_ratingPicked)
+                      .currentIndex = preselectsStoredChoice() || m_ratingPicked
                                           ? indexOfRow(choices, {{"selected", m_ratingValue}})
                                           : -1,
                       .renderer = "RatingRenderer",
-                      .takesOnlyChanges = keepsPicks()},
+                      .takesOnlyChanges = true},
                      [this](const Row &rating) {
                          m_ratingPicked = true;
                          m_ratingValue = rating["selected"];
+                         keepPick({{"VendorRating", m_ratingValue}});
                          m_rating->showPresence(true);
                      });
+}
+
+void AddEditCensusDetail::keepPick(const Row &picked)
+{
+    // A refresh opens the line again with what was picked in it, as it keeps the activity.
+    if (isEditing())
+        workorder().censusLine.set(picked);
 }
 
 void AddEditCensusDetail::editActivity()

@@ -55,9 +55,6 @@ protected:
     virtual QString taskPanelTitle() const { return tr("Select a task"); }
     // Whether the task and rating panels open on the line's stored choice: only an edit of today's has one to offer.
     virtual bool preselectsStoredChoice() const { return isEditing(); }
-    // Whether a panel opens again on the row picked in it earlier in this visit, and a rating stays as it is when the
-    // chosen one is tapped again.
-    virtual bool keepsPicks() const { return false; }
 
     // The line's day: the report's, or else today, which the frame then shows.
     QString day();
@@ -65,6 +62,8 @@ protected:
 
 private:
     void loadScopes();
+    // Notes a pick of an edit with the line that is being edited.
+    void keepPick(const Row &picked);
     void showCompanyCensus();
     Row newLine(const QString &id, const QString &day) const;
 
@@ -77,6 +76,7 @@ private:
     QString m_taskName; // Of a task picked in this visit.
     QString m_buyoutId;
     QString m_ratingValue;
+    // A panel opens again on the row picked in it during this visit.
     bool m_taskPicked = false;
     bool m_scopePicked = false;
     bool m_ratingPicked = false;

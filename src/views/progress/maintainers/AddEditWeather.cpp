@@ -94,14 +94,14 @@ void AddEditWeather::showWeather(const Row &weather, bool readOnly)
         m_condition->showStored(m_conditionName);
         emit changed();
     }
-    m_condition->setLocked(readOnly || m_conditions.isEmpty());
+    m_condition->setLocked(readOnly);
     setState(readOnly ? "noedit" : "normal");
     hub().refresh()->endRefresh();
 }
 
 void AddEditWeather::chooseCondition()
 {
-    if (state() != "normal" || m_conditions.isEmpty())
+    if (state() != "normal")
         return;
     panels()->choose({.state = "conditions",
                       .title = tr("Select a Condition"),

@@ -7,7 +7,6 @@ ScreenPage {
     id: page
 
     required property AddEditWeather screen
-    readonly property bool editable: screen.state === "normal"
 
     view: screen
 
@@ -27,7 +26,6 @@ ScreenPage {
                 caption: qsTr("Precipitation")
                 unit: "''"
                 text: page.screen.precipitation
-                readOnly: !page.editable
                 punctuationKeyboard: page.screen.punctuationKeyboard
                 onEdited: text => page.screen.precipitation = text
             }
@@ -37,7 +35,6 @@ ScreenPage {
                 unit: page.screen.unit
                 signed: true
                 text: page.screen.temperatureHigh
-                readOnly: !page.editable
                 punctuationKeyboard: page.screen.punctuationKeyboard
                 onEdited: text => page.screen.temperatureHigh = text
             }
@@ -47,7 +44,6 @@ ScreenPage {
                 unit: page.screen.unit
                 signed: true
                 text: page.screen.temperatureLow
-                readOnly: !page.editable
                 punctuationKeyboard: page.screen.punctuationKeyboard
                 onEdited: text => page.screen.temperatureLow = text
             }

@@ -19,7 +19,6 @@ protected:
     Screen companyPicker() const override { return Screen::AddEditCensusCompanyNav; }
     QString taskPanelTitle() const override { return tr("Select a Task"); }
     bool preselectsStoredChoice() const override { return false; }
-    bool keepsPicks() const override { return true; }
 
 private:
     void addLine(const QString &reportId);
