@@ -32,7 +32,8 @@ QString generateFileName(const QString &prefix, const QString &extension, const 
 
 qint64 elapsedMinutes(const QDateTime &start, const QDateTime &now)
 {
-    return start.isValid() ? start.msecsTo(now) / 60000 : -1;
+    // Counted round the clock face: an hour after the start it reads 0 again.
+    return start.isValid() ? start.msecsTo(now) / 60000 % 60 : -1;
 }
 
 } // namespace TWUtils

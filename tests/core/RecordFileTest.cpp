@@ -133,7 +133,10 @@ private slots:
         QCOMPARE(TWUtils::elapsedMinutes({}, start), -1);
         QCOMPARE(TWUtils::elapsedMinutes(start, start.addSecs(-90)), -1);
         QCOMPARE(TWUtils::elapsedMinutes(start, start.addMSecs(359999)), 5);
-        QCOMPARE(TWUtils::elapsedMinutes(start, start.addSecs(61 * 60)), 61);
+        QCOMPARE(TWUtils::elapsedMinutes(start, start.addSecs(59 * 60 + 59)), 59);
+        QCOMPARE(TWUtils::elapsedMinutes(start, start.addSecs(61 * 60)), 1);
+        QCOMPARE(TWUtils::elapsedMinutes(start, start.addSecs(65 * 60 + 59)), 5);
+        QCOMPARE(TWUtils::elapsedMinutes(start, start.addSecs(125 * 60)), 5);
     }
 };
 
