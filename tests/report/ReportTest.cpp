@@ -615,6 +615,43 @@ private slots:
         QVERIFY(!isLocalId(findRow(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}})["UniqueID"]));
     }
 
+    // An edit shows the stored hours as the number that they are, with every digit it has.
+    void aCensusEditShowsItsHoursAsANumber_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("trailing zero") << "8.50"
+                                       << "8.5";
+        QTest::newRow("many decimals") << "7.3333333"
+                                       << "7.3333333";
+        QTest::newRow("many digits") << "1250000"
+                                     << "1250000";
+    }
+
+    void aCensusEditShowsItsHoursAsANumber()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        enterCensus(device, "Marlow Architects", "3");
+        const StorePath census = files::census.in(device.scope());
+        Rows rows = device.context().store.readXMLFileToACollection(census);
+        for (Row &row : rows) {
+            if (row["EntityName"] == "Marlow Architects" && row["UserID"] == dana)
+                row.set("WorkersNumHours", stored);
+        }
+        QVERIFY(bool(device.context().store.saveACollectionToXMLFile(rows, census)));
+
+        device.tap("grpCensus2");
+        device.tap("Marlow Architects");
+        device.wait(500ms);
+        device.tap("EditCensus");
+        QCOMPARE(device.text("txtHours"), shown);
+    }
+
     // The editor of a photo whose picture waits on the device points to the upload button and offers it, online also
     // while the photo's record has not reached the back office yet, and offline for a picture taken here.
     void aWaitingPhotoPointsToTheUploadButton()

@@ -5,6 +5,8 @@
 #include "views/common/ChangedFields.h"
 #include "views/progress/Report.h"
 
+#include <QLocale>
+
 namespace {
 
 constexpr auto tags = std::to_array<FieldTag>({
@@ -105,7 +107,8 @@ void AddEditCensusDetail::showCompanyCensus()
         m_taskId = line["UniqueSchedLineID"];
         m_taskName = line["MilestoneStr"];
         m_workers = line["NumWorkers"];
-        m_hours = QString::number(line["WorkersNumHours"].toDouble());
+        // As a number, so 8.50 reads 8.5, yet with every digit and never in powers of ten.
+        m_hours = QString::number(line["WorkersNumHours"].toDouble(), 'f', QLocale::FloatingPointShortest);
         m_task->showPresence(!line["Milestones"].isEmpty());
         m_scope->showPresence(!m_buyoutId.isEmpty());
         // The rating line keeps its prompt until a rating is picked; the panel opens on the stored one.
