@@ -586,6 +586,14 @@ private slots:
         QCOMPARE(office.calls("GetAllScopeLst").size(), asked);
         device.refresh();
         QCOMPARE(office.calls("GetAllScopeLst").size(), asked + 1);
+
+        // A work order without companies shows an empty list and says nothing.
+        office.replyWithRows("GetCompaniesLst_v2", {});
+        device.refresh();
+        QCOMPARE(device.state(), "normal");
+        QVERIFY(device.rows(files::companies).isEmpty());
+        QVERIFY(!device.sees("CompaniesRenderer"));
+        QVERIFY(!device.sees("There are no companies on this work order."));
     }
 
     void anUnsentCensusLineSurvivesTheDownloadsOfItsReport()

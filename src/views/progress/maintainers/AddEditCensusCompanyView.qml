@@ -22,7 +22,6 @@ ScreenPage {
     ListPage {
         objectName: "lstCompanies"
         model: page.screen.companies
-        emptyText: qsTr("There are no companies on this work order.")
         delegate: ListRow {
             required property int index
             required property string name
