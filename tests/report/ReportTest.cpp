@@ -523,6 +523,27 @@ private slots:
         QVERIFY(!device.sees("There are no Progress Reports on File!"));
     }
 
+    // A card opens its section on the day of the cards, also when the network has come back since they were shown.
+    void aCardOpensItsSectionOnTheDayShownAfterTheNetworkReturns()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        const QString firstDay = office.day();
+        device.back();
+        device.goOffline();
+        office.clock.jump(24h);
+        device.tap("imgProgress");
+        device.tap("btnPreviousDay");
+        QVERIFY(device.sees("grpCensus1"));
+
+        device.goOnline();
+        device.tap("grpCensus1");
+        QCOMPARE(device.screen(), "ProgressReportCensus");
+        QCOMPARE(device.context().session.workorder.DateSubmittedSelectedFull, firstDay);
+        QVERIFY(device.sees("CensusRenderer"));
+    }
+
     // Sections of another author open read only, and the rules say why nothing can be written.
     void anotherAuthorsReportOpensReadOnly()
     {
