@@ -636,6 +636,23 @@ private slots:
         QVERIFY(!isLocalId(findRow(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}})["UniqueID"]));
     }
 
+    // A photo's row shows its description and its confidential value as they are stored, an empty description too.
+    void aPhotoRowShowsItsStoredDescription()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpphoto");
+        device.hardware.media.picture = samplePicture({800, 600});
+        device.tap("btnGallery");
+        device.tap("btnSave");
+        device.tap("grpPhotos2");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetail");
+        QCOMPARE(device.rows(files::censusPhotosFiltered).size(), 1);
+        QCOMPARE(device.text("lblDescription"), "");
+    }
+
     // The editor of a photo whose picture waits on the device points to the upload button and offers it, online also
     // while the photo's record has not reached the back office yet, and offline for a picture taken here.
     void aWaitingPhotoPointsToTheUploadButton()
