@@ -702,6 +702,34 @@ private slots:
         QVERIFY(!device.sees("There are no Observations on File!"));
     }
 
+    // The section list's download takes the place of the file's rows, of every day and author, but for those that
+    // wait to be sent.
+    void theSectionsDownloadReplacesAllButTheWaitingRows()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        const QString firstDay = office.day();
+        device.goOffline();
+        writeObservation(device, "Work Performed", "Crane inspection passed");
+        QVERIFY(!rowsMatching(device.rows(files::observations), {{"UserID", "104"}}).isEmpty());
+
+        office.misbehave("updateObservations_v2", Mishap::Hold);
+        device.goOnline();
+        device.tap("grpObservation");
+        device.refresh();
+        QCOMPARE(device.screen(), "ProgressReportObs");
+        QVERIFY(device.sees("Work Performed"));
+
+        office.clock.jump(24h);
+        device.refresh();
+        const Rows kept = device.rows(files::observations);
+        QVERIFY(rowsMatching(kept, {{"UserID", "104"}, {"DateSubmitted", firstDay}}).isEmpty());
+        QCOMPARE(rowsMatching(kept, {{"DateSubmitted", firstDay}}),
+                 rowsMatching(kept, {{"DateSubmitted", firstDay}, {"ContentDesc", "Crane inspection passed"}}));
+        QCOMPARE(rowsMatching(kept, {{"DateSubmitted", firstDay}}).size(), 1);
+    }
+
     // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.
     void anObservationWithoutItsRowIsNotClaimed()
     {
