@@ -240,6 +240,14 @@ Download observations(const Scope &scope, const QString &day)
         .merging(kinds::observations, scope, keepAll);
 }
 
+Download observationsReplacing(const Scope &scope, const QString &day)
+{
+    return of<&ServTarnwell::getObservations_v2>(files::observations.in(scope), scope.companyLogin, scope.userId, day,
+                                                 scope.workorderId)
+        .merging(kinds::observations, scope)
+        .onlyReplacedByLists();
+}
+
 Download census(const Scope &scope, const QString &day)
 {
     Row placeholder = records::CensusLstv2.emptyRow();

@@ -60,6 +60,8 @@ Download dailyReportsOnOpening(const Scope &scope, const QString &day);
 // These two keep the old rows that the reply does not hold.
 Download observations(const Scope &scope, const QString &day);
 Download census(const Scope &scope, const QString &day);
+// The observation sections list's: the reply takes the place of every row but those that wait to be sent.
+Download observationsReplacing(const Scope &scope, const QString &day);
 // One report's census lines, which take the place of its old ones. The lines of other reports stay, before them, and
 // the report's lines that wait to be sent come last.
 Download censusByAuthor(const Scope &scope, const QString &authorId, const QString &day, const QString &userId);

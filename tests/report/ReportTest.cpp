@@ -523,6 +523,27 @@ private slots:
         QVERIFY(!device.sees("There are no Progress Reports on File!"));
     }
 
+    // A card opens its section on the day of the cards, also when the network has come back since they were shown.
+    void aCardOpensItsSectionOnTheDayShownAfterTheNetworkReturns()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        const QString firstDay = office.day();
+        device.back();
+        device.goOffline();
+        office.clock.jump(24h);
+        device.tap("imgProgress");
+        device.tap("btnPreviousDay");
+        QVERIFY(device.sees("grpCensus1"));
+
+        device.goOnline();
+        device.tap("grpCensus1");
+        QCOMPARE(device.screen(), "ProgressReportCensus");
+        QCOMPARE(device.context().session.workorder.DateSubmittedSelectedFull, firstDay);
+        QVERIFY(device.sees("CensusRenderer"));
+    }
+
     // Sections of another author open read only, and the rules say why nothing can be written.
     void anotherAuthorsReportOpensReadOnly()
     {
@@ -660,6 +681,23 @@ private slots:
         QCOMPARE(device.text("txtHours"), shown);
     }
 
+    // A photo's row shows its description and its confidential value as they are stored, an empty description too.
+    void aPhotoRowShowsItsStoredDescription()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpphoto");
+        device.hardware.media.picture = samplePicture({800, 600});
+        device.tap("btnGallery");
+        device.tap("btnSave");
+        device.tap("grpPhotos2");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetail");
+        QCOMPARE(device.rows(files::censusPhotosFiltered).size(), 1);
+        QCOMPARE(device.text("lblDescription"), "");
+    }
+
     // The editor of a photo whose picture waits on the device points to the upload button and offers it, online also
     // while the photo's record has not reached the back office yet, and offline for a picture taken here.
     void aWaitingPhotoPointsToTheUploadButton()
@@ -707,6 +745,34 @@ private slots:
         QVERIFY(device.sees("loadFailed"));
         QVERIFY(!device.sees("Work Performed"));
         QVERIFY(!device.sees("There are no Observations on File!"));
+    }
+
+    // The section list's download takes the place of the file's rows, of every day and author, but for those that
+    // wait to be sent.
+    void theSectionsDownloadReplacesAllButTheWaitingRows()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        const QString firstDay = office.day();
+        device.goOffline();
+        writeObservation(device, "Work Performed", "Crane inspection passed");
+        QVERIFY(!rowsMatching(device.rows(files::observations), {{"UserID", "104"}}).isEmpty());
+
+        office.misbehave("updateObservations_v2", Mishap::Hold);
+        device.goOnline();
+        device.tap("grpObservation");
+        device.refresh();
+        QCOMPARE(device.screen(), "ProgressReportObs");
+        QVERIFY(device.sees("Work Performed"));
+
+        office.clock.jump(24h);
+        device.refresh();
+        const Rows kept = device.rows(files::observations);
+        QVERIFY(rowsMatching(kept, {{"UserID", "104"}, {"DateSubmitted", firstDay}}).isEmpty());
+        QCOMPARE(rowsMatching(kept, {{"DateSubmitted", firstDay}}),
+                 rowsMatching(kept, {{"DateSubmitted", firstDay}, {"ContentDesc", "Crane inspection passed"}}));
+        QCOMPARE(rowsMatching(kept, {{"DateSubmitted", firstDay}}).size(), 1);
     }
 
     // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.

@@ -41,7 +41,7 @@ ScreenPage {
                 spacing: Theme.space12
 
                 TextPair {
-                    upper { objectName: "lblDescription"; text: photo.description || qsTr("No description") }
+                    upper { objectName: "lblDescription"; text: photo.description }
                     lower { objectName: "lblConfidential"; text: qsTr("Confidential: %1").arg(photo.confidential); look: Theme.caption }
                 }
                 EditButton {

@@ -120,9 +120,11 @@ void ProgressChildGeneral::showSection(int card, ProgressChildGeneral::Section s
     if (card < 0 || card >= m_reports.size())
         return;
     const ReportRef &report = m_reports.at(card);
-    const QDate date = fromWireDate(day());
+    // The frame's day, which is that of the cards also when the network has come back since they were built.
+    const QDate stored = workorder().ProgressReportDate;
+    const QDate date = stored.isValid() ? stored : clock().today();
     workorder().DateSubmittedSelected = date.toString("MM/dd/yy");
-    workorder().DateSubmittedSelectedFull = day();
+    workorder().DateSubmittedSelectedFull = toWireDate(date);
     workorder().DailybandSelected = "edit";
     const ViewData selection{.values = report.selectionValues()};
 

@@ -136,7 +136,7 @@ void PrgsRptObsChild::download()
 {
     const QString today = toWireDate(clock().today());
     workorder().ProgressReportDate = clock().today();
-    load(downloads::observations(scope(), today), true, [this](const LoadedList &rows) {
+    load(downloads::observationsReplacing(scope(), today), true, [this](const LoadedList &rows) {
         // Offline the list was asked for because the file could not serve: it does not stand in for the reply.
         if (rows.end == LoadedList::Offline || (!rows.onDevice && rows.end != LoadedList::Downloaded))
             return showLoadFailure();
