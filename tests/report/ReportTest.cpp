@@ -644,7 +644,7 @@ private slots:
         QVERIFY(!isLocalId(findRow(device.rows(files::census), {{"EntityName", "Bluewater Plumbing"}})["UniqueID"]));
     }
 
-    // An edit shows the stored hours as the number that they are, with every digit it has.
+    // The census list and an edit show the stored hours as the number that they are, with every digit it has.
     void aCensusEditShowsItsHoursAsANumber_data()
     {
         QTest::addColumn<QString>("stored");
@@ -675,6 +675,8 @@ private slots:
         QVERIFY(bool(device.context().store.saveACollectionToXMLFile(rows, census)));
 
         device.tap("grpCensus2");
+        QVERIFY2(device.texts("lstCensus").contains("Workers: 3 · Hours: " + shown),
+                 qPrintable(device.texts("lstCensus").join(" | ")));
         device.tap("Marlow Architects");
         device.wait(500ms);
         device.tap("EditCensus");

@@ -77,3 +77,8 @@ QString cut(const QString &text, int length)
         return text;
     return text.left(text[length].isLowSurrogate() ? length - 1 : length) + "...";
 }
+
+QString numberText(const QString &stored)
+{
+    return QString::number(stored.toDouble(), 'f', QLocale::FloatingPointShortest);
+}

@@ -31,3 +31,7 @@ private:
 
 // The first characters of a longer text, and "...".
 QString cut(const QString &text, int length);
+
+// A stored number as a number: 8.50 reads 8.5, yet with every digit it has and never in powers of ten; empty text
+// gives 0.
+QString numberText(const QString &stored);

@@ -2,11 +2,6 @@
 
 namespace {
 
-QString numberText(const QString &stored)
-{
-    return QString::number(stored.toDouble());
-}
-
 QString crewOf(const Row &line)
 {
     return QObject::tr("Workers: %1 · Hours: %2").arg(line["NumWorkers"], numberText(line["WorkersNumHours"]));

@@ -5,8 +5,6 @@
 #include "views/common/ChangedFields.h"
 #include "views/progress/Report.h"
 
-#include <QLocale>
-
 namespace {
 
 constexpr auto tags = std::to_array<FieldTag>({
@@ -107,8 +105,7 @@ void AddEditCensusDetail::showCompanyCensus()
         m_taskId = line["UniqueSchedLineID"];
         m_taskName = line["MilestoneStr"];
         m_workers = line["NumWorkers"];
-        // As a number, so 8.50 reads 8.5, yet with every digit and never in powers of ten.
-        m_hours = QString::number(line["WorkersNumHours"].toDouble(), 'f', QLocale::FloatingPointShortest);
+        m_hours = numberText(line["WorkersNumHours"]);
         m_task->showPresence(!line["Milestones"].isEmpty());
         m_scope->showPresence(!m_buyoutId.isEmpty());
         // The rating line keeps its prompt until a rating is picked; the panel opens on the stored one.
