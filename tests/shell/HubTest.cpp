@@ -328,6 +328,15 @@ private slots:
         device.goOnline();
         QCOMPARE(device.screen(), "Favorites");
         QVERIFY(!device.sees("GeneralDetailWo") && !device.sees("PunchListActions"));
+
+        // Also when the outage is known before the call breaks off.
+        device.openWorkorder();
+        office.misbehave("InsertMobileEventsList", Mishap::Hold);
+        device.goOnline();
+        device.context().session.setOnline(false);
+        office.setOffline(true);
+        device.settle();
+        QCOMPARE(device.screen(), "Favorites");
     }
 
     void theSearchBarTakesItsBackdropWithIt()

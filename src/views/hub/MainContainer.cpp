@@ -108,7 +108,7 @@ void MainContainer::punchListmultipleCommit(const QStringList &punchItemIds)
 void MainContainer::takeBackgroundFault()
 {
     m_refresh.syncProccess(false);
-    if (isInterruptible() && isOnline())
+    if (isInterruptible())
         showFavorites({.zyncData = true});
 }
 
