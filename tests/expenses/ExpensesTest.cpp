@@ -633,6 +633,11 @@ private slots:
         QVERIFY(!device.sees("btnCommit")); // A filter choice clears the ticks.
         QCOMPARE(office.calls("getExpenses_v2").size(), downloads);
         QVERIFY(device.sees("$118.72"));
+        // The groups keep the order of all the expenses: the clinic's tools come first there, though its approved
+        // expense comes after the approved overhead one.
+        const QStringList approved = device.texts("lstExpenses");
+        QVERIFY(approved.indexOf("2400117-E01 - Small tools and suppl...") >= 0);
+        QVERIFY(approved.indexOf("2400117-E01 - Small tools and suppl...") < approved.indexOf("Overhead"));
 
         device.refresh();
         QVERIFY(device.sees("Diesel, 40 l") && !device.sees("Diesel for the site truck"));

@@ -88,10 +88,12 @@ QList<RowListModel::Role> ExpensesChildGeneral::roles()
 
 void ExpensesChildGeneral::showList(const Rows &expenses)
 {
-    Rows shown = expenses;
+    // The groups come in the order in which their titles first come up among all the expenses, also those that
+    // the filter leaves out.
+    Rows shown = groupedBy(expenses, expense::groupTitle);
     shown.removeIf([this](const Row &row) { return !expense::passesFilter(row, m_filter); });
     m_tickable = isOnline();
-    m_expenses->setRows(groupedBy(shown, expense::groupTitle));
+    m_expenses->setRows(shown);
     setState("expensesList");
     hub().refresh()->endRefresh();
     hub().bars()->showbottomExpenses();
