@@ -473,6 +473,12 @@ private slots:
         QVERIFY(device.sees("ProgressActions"));
         device.tapNear("East wing from the parking lot", "btn_edit");
         QCOMPARE(device.screen(), "EditPhotoNav");
+        // A tap in the description goes on after its last character, wherever it lands.
+        const QString longText = QString("East wing from the parking lot, ").repeated(12).trimmed();
+        device.type("txtPhotoDesc", longText);
+        device.tap("txtPhotoDesc");
+        device.press(Qt::Key_X);
+        QCOMPARE(device.text("txtPhotoDesc"), longText + 'x');
         device.type("txtPhotoDesc", "East wing, scaffold down");
         device.tap("chkConfidential");
 
