@@ -4,6 +4,8 @@
 #include "views/hub/MainContainer.h"
 
 #include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -57,6 +59,17 @@ void fillVendorLine(Device &device)
     device.tap("SC-01 Power and lighting");
     device.tap("grpRating");
     device.tap("4 - Very Good");
+}
+
+// Whether the keyboard's input goes to the named control.
+bool hasFocus(Device &device, const QString &name)
+{
+    const QQuickItem *control = device.find(name);
+    for (const QQuickItem *item = device.window()->activeFocusItem(); control && item; item = item->parentItem()) {
+        if (item == control)
+            return true;
+    }
+    return false;
 }
 
 // How often the back office was asked for an operation, or took an upload.
@@ -460,6 +473,12 @@ private slots:
         QVERIFY(device.sees("ProgressActions"));
         device.tapNear("East wing from the parking lot", "btn_edit");
         QCOMPARE(device.screen(), "EditPhotoNav");
+        // A tap in the description goes on after its last character, wherever it lands.
+        const QString longText = QString("East wing from the parking lot, ").repeated(12).trimmed();
+        device.type("txtPhotoDesc", longText);
+        device.tap("txtPhotoDesc");
+        device.press(Qt::Key_X);
+        QCOMPARE(device.text("txtPhotoDesc"), longText + 'x');
         device.type("txtPhotoDesc", "East wing, scaffold down");
         device.tap("chkConfidential");
 
@@ -694,6 +713,8 @@ private slots:
         QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
         device.tap("Delays");
         QCOMPARE(device.state(), "addObs");
+        // The box waits for a tap: the keyboard does not come up by itself.
+        QVERIFY(!hasFocus(device, "txtObservation"));
         device.type("txtObservation", "Crane late by an hour");
         office.misbehave("updateObservations", Mishap::SoapFault);
         device.tap("save");
@@ -716,6 +737,7 @@ private slots:
         QCOMPARE(device.screen(), "PrgsRprtObsDetailNav");
         device.tap("EditObs");
         device.wait(250ms);
+        QVERIFY(hasFocus(device, "txtObservation"));
         device.type("txtObservation", "Lobby lighting energised.");
         office.misbehave("updateObservations", Mishap::Http500);
         device.tap("save");

@@ -10,6 +10,8 @@ FocusScope {
     property alias text: editor.text
     property alias readOnly: editor.readOnly
     property string placeholderText
+    // A tap puts the caret after the last character, wherever it lands.
+    property bool caretToEndOnTap
 
     function focusAtEnd() {
         editor.cursorPosition = editor.length
@@ -19,6 +21,12 @@ FocusScope {
     Layout.fillWidth: true
     implicitWidth: Theme.menuWidth
     implicitHeight: 3 * Theme.rowHeight
+
+    Timer {
+        id: caretToEnd
+        interval: 0
+        onTriggered: editor.cursorPosition = editor.length
+    }
 
     FieldFrame {
         anchors.fill: parent
@@ -41,6 +49,11 @@ FocusScope {
             selectByMouse: true
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
+            // After the release, which places the caret where it lands.
+            onReleased: {
+                if (box.caretToEndOnTap)
+                    caretToEnd.restart()
+            }
             Accessible.name: box.Accessible.name || box.placeholderText
 
             StyledText {

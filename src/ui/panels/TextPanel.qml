@@ -10,6 +10,8 @@ Panel {
     readonly property alias draft: box.text
     property alias readOnly: box.readOnly
     property alias boxName: box.objectName
+    // Whether the box takes the focus as the panel opens.
+    property bool focuses: true
     // "continue" or "save"
     property string confirmButton: "continue"
 
@@ -18,7 +20,7 @@ Panel {
 
     function beginEditing() {
         box.text = text
-        if (visible && !readOnly)
+        if (visible && !readOnly && focuses)
             box.focusAtEnd()
         else
             box.focus = false
@@ -27,6 +29,7 @@ Panel {
     onTextChanged: beginEditing()
     onVisibleChanged: beginEditing()
     onReadOnlyChanged: beginEditing()
+    onFocusesChanged: beginEditing()
     Component.onCompleted: beginEditing()
 
     buttons: [

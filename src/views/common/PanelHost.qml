@@ -72,6 +72,7 @@ Item {
             boxName: host.panels.controlName
             text: host.panels.text
             readOnly: host.panels.readOnly
+            focuses: host.panels.focuses
             confirmButton: host.panels.saves ? "save" : "continue"
             onConfirmed: text => host.panels.confirmText(text)
             onCancelled: host.panels.cancelText(draft)

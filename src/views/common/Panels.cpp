@@ -78,6 +78,7 @@ void Panels::askText(const TextRequest &request, std::function<void(const QStrin
     m_keepsDraft = request.keepsDraft;
     m_readOnly = request.readOnly;
     m_saves = request.saves;
+    m_focuses = request.focuses;
     const auto confirm = [this, confirmed = std::move(confirmed)](const QString &text) {
         if (!m_saves)
             close();

@@ -24,6 +24,7 @@ class Panels : public QObject
     Q_PROPERTY(int currentIndex MEMBER m_currentIndex NOTIFY changed)
     Q_PROPERTY(bool readOnly MEMBER m_readOnly NOTIFY changed)
     Q_PROPERTY(bool saves MEMBER m_saves NOTIFY changed)
+    Q_PROPERTY(bool focuses MEMBER m_focuses NOTIFY changed)
     Q_PROPERTY(SpinnerDate *date MEMBER m_date CONSTANT)
     Q_PROPERTY(QUrl picture MEMBER m_picture NOTIFY changed)
 
@@ -69,6 +70,8 @@ public:
         bool saves = false;
         // What was in the box at Cancel is there again when the same panel is next opened.
         bool keepsDraft = false;
+        // Whether the box takes the focus, and with it the keyboard, as the panel opens.
+        bool focuses = true;
     };
 
     struct QuestionRequest
@@ -145,6 +148,7 @@ private:
     int m_currentIndex = -1;
     bool m_readOnly = false;
     bool m_saves = false;
+    bool m_focuses = true;
     SpinnerDate *const m_date;
     QUrl m_picture;
     bool m_keepsDraft = false;

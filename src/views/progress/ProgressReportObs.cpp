@@ -62,9 +62,13 @@ void ProgressReportObs::open()
 
 void ProgressReportObs::ActiveAddObs(const QString &sectionTitle)
 {
-    panels()->askText(
-        {.state = "addObs", .title = sectionTitle, .boxName = "txtObservation", .saves = true, .keepsDraft = true},
-        [this](const QString &text) { save(text); });
+    panels()->askText({.state = "addObs",
+                       .title = sectionTitle,
+                       .boxName = "txtObservation",
+                       .saves = true,
+                       .keepsDraft = true,
+                       .focuses = focusesEntry()},
+                      [this](const QString &text) { save(text); });
 }
 
 void ProgressReportObs::save(const QString &text)

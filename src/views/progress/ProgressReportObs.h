@@ -35,6 +35,8 @@ protected:
     // Whether a forced opening asks the list inside for a download through the work order's Refresh, which stays set
     // until the work-order menu clears it.
     virtual bool passesRefreshDown() const { return true; }
+    // Whether the box of a first text takes the focus as its panel opens.
+    virtual bool focusesEntry() const { return true; }
 
 private:
     QString m_author;

@@ -36,6 +36,7 @@ ScreenPage {
                 objectName: "txtPhotoDesc"
                 text: page.screen.description
                 placeholderText: page.screen.prompt
+                caretToEndOnTap: true
                 Accessible.name: qsTr("Description")
                 onTextChanged: page.screen.description = text
             }

@@ -21,6 +21,8 @@ protected:
     Screen sectionList() const override { return Screen::PrgsRptObsChildNav; }
     // Its list asks the back office at every opening; the flag would only make today's cards download.
     bool passesRefreshDown() const override { return false; }
+    // The box waits for a tap before the keyboard comes up.
+    bool focusesEntry() const override { return false; }
 
 private:
     void writeInto(const QString &reportId, const QString &text);
