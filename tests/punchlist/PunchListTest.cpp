@@ -253,6 +253,20 @@ private slots:
         device.tap("loadpunchlistimg");
         QCOMPARE(office.uploads().size(), 1);
         QCOMPARE(office.uploads()[0].status[1], "a");
+
+        // A side with a stored picture reads "Updated" after the Cancel, and keeps the picture taken before it.
+        device.back();
+        const QString drywall = cut(descriptionOf(office, "5004"), 50);
+        device.tapNear(drywall, "btnEdit");
+        attach(device, "btnUpload", samplePicture({800, 600}, 1, Qt::darkRed));
+        device.tap("btnUpload");
+        device.tap("cancel");
+        QCOMPARE(device.value("Attachment (Before)"), "Updated");
+        device.tap("btnSavePunchList");
+        device.tap("loadpunchlistimg");
+        QCOMPARE(office.uploads().size(), 2);
+        QCOMPARE(office.uploads()[1].fileName, "wall-5004-before.jpg");
+        QVERIFY(wallColour(QImage::fromData(office.uploads()[1].picture)).red() > 100);
     }
 
     void aSaveThatCannotBeWrittenKeepsTheForm()
