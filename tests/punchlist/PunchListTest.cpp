@@ -294,8 +294,11 @@ private slots:
         fillNewItem(device, "Leak");
         device.tap("btnSavePunchList");
         device.tap("Just Created");
-        device.tapNear("Leak", "btnEdit");
         office.release("savePunchList_v3");
+        // The row still bears the local id, which no item of the file has any more.
+        device.tapNear("Leak", "chckPunchID");
+        QVERIFY(!device.sees("btnCommit"));
+        device.tapNear("Leak", "btnEdit");
         write(device, "Description", "Leak under the sink");
         device.tap("btnSavePunchList");
 
