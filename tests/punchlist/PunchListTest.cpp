@@ -428,6 +428,13 @@ private slots:
         QCOMPARE(view(), "The image does not exist.");
         device.goOffline();
         QCOMPARE(view(), "Please connect to the internet to view image");
+
+        // The phone layout leaves a side without an address empty.
+        device.goOnline();
+        device.context().session.user.CompanyLogin = "no host";
+        device.tap(cut(descriptionOf(office, "5001"), 50));
+        QVERIFY(!device.sees("Error retrieving image"));
+        QVERIFY(!device.showsPicture("beforePicture"));
     }
 };
 
