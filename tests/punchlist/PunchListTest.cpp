@@ -180,6 +180,12 @@ private slots:
         write(device, "Description", "Gap");
         device.tap("Responsible");
         device.tap("Keystone Tile");
+        // With no date remembered, the date panel opens on the date its spinner was left on.
+        device.tap("Required Date");
+        device.tapNear("dayWheel", "12");
+        device.tap("cancel");
+        selectDate(device, "Required Date");
+        QCOMPARE(device.value("Required Date"), "Friday 3/12/2027");
         device.tap("Required Date");
         device.tapNear("dayWheel", "11");
         device.tap("select");

@@ -139,11 +139,12 @@ void PunchForm::editText(Panels::TextRequest request, const char *field, FormLin
 void PunchForm::chooseDate(const QString &state, const QString &title, const char *field, FormLine *line)
 {
     const auto follow = [this](QDate date) { m_workingDate = date; };
-    panels()->askDate({.state = state, .title = title, .date = fromWireDate(value(field)), .spun = follow},
-                      [this, field, line](QDate date) {
-                          m_edit.set(field, toWireDate(date));
-                          line->showChosen(dateText(date));
-                      });
+    panels()->askDate(
+        {.state = state, .title = title, .date = datePreset(field), .keepsShownDate = true, .spun = follow},
+        [this, field, line](QDate date) {
+            m_edit.set(field, toWireDate(date));
+            line->showChosen(dateText(date));
+        });
 }
 
 // A cancelled or failed capture puts the side's line back as it is stored, and the panel's Cancel puts both lines
