@@ -301,6 +301,7 @@ private slots:
         device.tap("btnSavePunchList");
         device.tap("Just Created");
         office.release("savePunchList_v3");
+        device.settle();
         // The row still bears the local id, which no item of the file has any more.
         device.tapNear("Leak", "chckPunchID");
         QVERIFY(!device.sees("btnCommit"));
