@@ -180,6 +180,12 @@ private slots:
         write(device, "Description", "Gap");
         device.tap("Responsible");
         device.tap("Keystone Tile");
+        // With no date remembered, the date panel opens on the date its spinner was left on.
+        device.tap("Required Date");
+        device.tapNear("dayWheel", "12");
+        device.tap("cancel");
+        selectDate(device, "Required Date");
+        QCOMPARE(device.value("Required Date"), "Friday 3/12/2027");
         device.tap("Required Date");
         device.tapNear("dayWheel", "11");
         device.tap("select");
@@ -253,6 +259,20 @@ private slots:
         device.tap("loadpunchlistimg");
         QCOMPARE(office.uploads().size(), 1);
         QCOMPARE(office.uploads()[0].status[1], "a");
+
+        // A side with a stored picture reads "Updated" after the Cancel, and keeps the picture taken before it.
+        device.back();
+        const QString drywall = cut(descriptionOf(office, "5004"), 50);
+        device.tapNear(drywall, "btnEdit");
+        attach(device, "btnUpload", samplePicture({800, 600}, 1, Qt::darkRed));
+        device.tap("btnUpload");
+        device.tap("cancel");
+        QCOMPARE(device.value("Attachment (Before)"), "Updated");
+        device.tap("btnSavePunchList");
+        device.tap("loadpunchlistimg");
+        QCOMPARE(office.uploads().size(), 2);
+        QCOMPARE(office.uploads()[1].fileName, "wall-5004-before.jpg");
+        QVERIFY(wallColour(QImage::fromData(office.uploads()[1].picture)).red() > 100);
     }
 
     void aSaveThatCannotBeWrittenKeepsTheForm()
@@ -280,8 +300,12 @@ private slots:
         fillNewItem(device, "Leak");
         device.tap("btnSavePunchList");
         device.tap("Just Created");
-        device.tapNear("Leak", "btnEdit");
         office.release("savePunchList_v3");
+        device.settle();
+        // The row still bears the local id, which no item of the file has any more.
+        device.tapNear("Leak", "chckPunchID");
+        QVERIFY(!device.sees("btnCommit"));
+        device.tapNear("Leak", "btnEdit");
         write(device, "Description", "Leak under the sink");
         device.tap("btnSavePunchList");
 
@@ -411,6 +435,13 @@ private slots:
         QCOMPARE(view(), "The image does not exist.");
         device.goOffline();
         QCOMPARE(view(), "Please connect to the internet to view image");
+
+        // The phone layout leaves a side without an address empty.
+        device.goOnline();
+        device.context().session.user.CompanyLogin = "no host";
+        device.tap(cut(descriptionOf(office, "5001"), 50));
+        QVERIFY(!device.sees("Error retrieving image"));
+        QVERIFY(!device.showsPicture("beforePicture"));
     }
 };
 

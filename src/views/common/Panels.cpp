@@ -61,7 +61,8 @@ void Panels::choose(const ChoiceRequest &request, std::function<void(const Row &
 
 void Panels::askDate(const DateRequest &request, std::function<void(QDate)> selected)
 {
-    m_date->setDate(request.date);
+    const bool keeps = request.keepsShownDate && !request.date.isValid() && m_date->date().isValid();
+    m_date->setDate(keeps ? m_date->date() : request.date);
     const auto select = [this, selected = std::move(selected)] {
         close();
         selected(m_date->date());

@@ -55,7 +55,8 @@ public:
     {
         QString state;
         QString title;
-        QDate date;                      // Today when it is invalid.
+        QDate date;                      // Today when it is invalid, unless the spinner is to keep its date.
+        bool keepsShownDate = false;     // An invalid date leaves the spinner on the date it shows.
         std::function<void(QDate)> spun; // Follows the spinner, whether or not the date is then selected.
     };
 

@@ -1,5 +1,6 @@
 #include "PunchListDetails.h"
 
+#include "services/Links.h"
 #include "store/PendingQueues.h"
 
 void PunchListDetails::open()
@@ -56,6 +57,11 @@ void PunchListDetails::showSide(const punch::Side &side, AttachedPicture &pictur
         status == "pending" && couldBeSent && !containsRow(pictureQueue, {{"LocalPunchId", id}});
 
     if (status == "done" || uploadedMeanwhile) {
+        // Without an address to load from, the phone layout leaves the side empty; the tablet layout says why.
+        const bool hasAddress =
+            links::attachment(user(), user().CompanyLogin, "PunchList", m_item[side.fileField]).isValid();
+        if (isOnline() && !hasAddress && !hasTabletLayout())
+            return;
         picture.showUploaded("PunchList", m_item[side.fileField]);
     } else if (status == "pending") {
         const QString fileName = getPendingImageName(store(), scope(), id, side.instance);

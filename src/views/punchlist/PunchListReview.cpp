@@ -48,9 +48,14 @@ void PunchListReview::OpenEditPunchListItem(int index)
     hub().push(Screen::EditPunchList);
 }
 
+// A box ticks only an item that the file still holds under the row's id; one that the synchronisation has given the
+// service's id since the list was built is left out of the commit.
 void PunchListReview::setTicked(int index, bool ticked)
 {
-    m_selection.setTicked(m_items->at(index)["WorkorderPunchID"], ticked);
+    const QString id = m_items->at(index)["WorkorderPunchID"];
+    if (ticked && !containsRow(read(files::punchList), {{"WorkorderPunchID", id}}))
+        return;
+    m_selection.setTicked(id, ticked);
 }
 
 void PunchListReview::commit()

@@ -12,6 +12,8 @@ void AddPunchList::open()
 {
     hub().refresh()->hiddenSync();
     introduce(Screen::AddPunchList, tr("Add Punch List"), Screen::PunchList);
+    workorder().PunchListWorkflow.clear();
+    workorder().WBS.clear();
     proposeDefaults();
 
     // An item needs no party, so the form also works without their list.

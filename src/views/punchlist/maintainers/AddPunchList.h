@@ -19,6 +19,7 @@ private:
     void setResponsible(const Row &party) override;
     QString dateText(QDate date) const override { return formats().weekdayAndDate(date); }
     void pictureTaken() override;
+    QDate datePreset(const char *) const override { return workorder().punchDefaults.requiredDate; }
 
     void proposeDefaults();
 };

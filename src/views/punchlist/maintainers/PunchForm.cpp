@@ -139,37 +139,36 @@ void PunchForm::editText(Panels::TextRequest request, const char *field, FormLin
 void PunchForm::chooseDate(const QString &state, const QString &title, const char *field, FormLine *line)
 {
     const auto follow = [this](QDate date) { m_workingDate = date; };
-    panels()->askDate({.state = state, .title = title, .date = fromWireDate(value(field)), .spun = follow},
-                      [this, field, line](QDate date) {
-                          m_edit.set(field, toWireDate(date));
-                          line->showChosen(dateText(date));
-                      });
+    panels()->askDate(
+        {.state = state, .title = title, .date = datePreset(field), .keepsShownDate = true, .spun = follow},
+        [this, field, line](QDate date) {
+            m_edit.set(field, toWireDate(date));
+            line->showChosen(dateText(date));
+        });
 }
 
-// A cancelled or failed capture puts the side back as it is stored: that is how a picture taken by mistake goes.
-// The panel's Cancel also puts the other side's line back: a new picture of a side that had none goes with it.
+// A cancelled or failed capture puts the side's line back as it is stored, and the panel's Cancel puts both lines
+// back. A line that reads "None" then has no new picture either; one that reads "Updated" keeps the picture taken
+// earlier in this visit, if any.
 void PunchForm::attach(const punch::Side &side, const QString &state, const QString &title, FormLine *line)
 {
-    const auto putBack = [this, &side, line] {
-        m_pictures.remove(side.instance);
-        line->showPresence(!m_item[side.fileField].isEmpty());
+    const auto putBack = [this](const punch::Side &putSide, FormLine *putLine) {
+        const bool hasStored = !m_item[putSide.fileField].isEmpty();
+        if (!hasStored)
+            m_pictures.remove(putSide.instance);
+        putLine->showPresence(hasStored);
     };
     panels()->askPicture(
         state, title,
         [this, line, &side, putBack](const std::optional<MediaFile> &picture) {
             if (!picture)
-                return putBack();
+                return putBack(side, line);
             m_pictures.insert(side.instance, picture->bytes);
             line->showPresence(true);
             pictureTaken();
         },
-        [this, &side, putBack] {
-            putBack();
-            const bool isBefore = &side == &punch::before;
-            const punch::Side &other = isBefore ? punch::after : punch::before;
-            if (m_item[other.fileField].isEmpty()) {
-                m_pictures.remove(other.instance);
-                (isBefore ? m_afterLine : m_beforeLine)->showPresence(false);
-            }
+        [this, putBack] {
+            putBack(punch::before, m_beforeLine);
+            putBack(punch::after, m_afterLine);
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "valueObjects/Dates.h"
 #include "views/common/FormView.h"
 #include "views/punchlist/PunchItem.h"
 
@@ -55,6 +56,8 @@ protected:
     virtual void setResponsible(const Row &party);
     virtual QString dateText(QDate date) const = 0;
     virtual void pictureTaken() {}
+    // The date that a date panel opens on; without one, the spinner keeps the date it shows.
+    virtual QDate datePreset(const char *field) const { return fromWireDate(value(field)); }
 
     void showForm(const Rows &responsibles);
     // Says what is missing, if anything is.
