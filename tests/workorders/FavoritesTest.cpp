@@ -204,7 +204,9 @@ private slots:
         device.refresh();
         QCOMPARE(device.text("lblAddRemove"), "Workorder ''2400152'' was remove from your favorites and you have "
                                               "synchronized data. Would you like be sync?");
+        QVERIFY(device.sees("loadingsync") && !device.sees("btnSync"));
         device.tap("no");
+        QVERIFY(device.sees("btnSync"));
         device.refresh();
         device.tap("yes");
         QCOMPARE(office.uploads().size(), 1);

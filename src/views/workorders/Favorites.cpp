@@ -207,9 +207,9 @@ void Favorites::takeFault()
     showList("favorites");
 }
 
+// The hub is left as it is until the question is answered: a refresh that led here goes on until then.
 void Favorites::askAboutFormerFavorite(const QString &id)
 {
-    hub().refresh()->endRefresh();
     const auto deletefolder = [this, id] {
         // The folder goes at a later showing, once its queues are empty.
         workorder().WorkorderID = id;
