@@ -193,9 +193,7 @@ Download allScopes(const Scope &scope, const Rows &companies)
             vendors.append(company["Vendor"]);
     }
     const StorePath noVendor = files::vendorScopes(scope, {});
-    const auto writeByVendor = [scope, noVendor](Change &change, const Rows &reply) {
-        if (reply.isEmpty())
-            change.write(noVendor, {});
+    const auto writeByVendor = [scope](Change &change, const Rows &reply) {
         for (const Row &row : reply) {
             if (const StorePath file = files::vendorScopes(scope, row["vendorid"]); file.isValid())
                 change.write(file, rowsMatching(reply, {{"vendorid", row["vendorid"]}}));
