@@ -108,7 +108,15 @@ private slots:
         QVERIFY(device.context().store.saveNodeToXMLFile(files::favoritesSync.in(device.scope()),
                                                          {{"WorkorderId", "2400203"}}));
         office.misbehave("RemoveFavoriteList", Mishap::ReplyZero, Office::always);
-        search(device, "24002");
+        // An empty search brings the user's own favourites, which are asked for without a field to search in.
+        QFile::remove(device.context().store.absolutePath(files::favorites.in(device.scope())));
+        search(device, "");
+        QCOMPARE(office.lastCall("getFavorites_v2").value(2), "");
+        QCOMPARE(office.lastCall("getFavorites_v2").value(4), "");
+        QCOMPARE(device.rows(files::favorites).size(), 4);
+
+        device.type("txtToSearch", "24002");
+        device.tap("actionSearch");
         QCOMPARE(office.lastCall("getFavorites_v2").value(4), "Workorder");
         QCOMPARE(device.rows(files::favorites).size(), 4);
 

@@ -10,7 +10,7 @@ namespace favorites {
 bool isCompany(const Row &row);
 
 // Leaves out the favourites whose removal the back office may not have had yet.
-Download download(const GlobalLoginUser &signedIn, const Scope &user, const QString &searchBy);
+Download download(const GlobalLoginUser &signedIn, const Scope &user);
 
 // Online only.
 CallToken add(Synchroniser &sync, const Scope &user, const Row &row);

@@ -130,7 +130,7 @@ void Favorites::getDataView()
     if (!text.isEmpty())
         return search(text);
 
-    await(favorites::download(user(), scope(), data()["SearchBy"]).start(sync()), [this](const Reply &reply) {
+    await(favorites::download(user(), scope()).start(sync()), [this](const Reply &reply) {
         if (reply.failed())
             return takeFault();
         hub().headerFavorites();
