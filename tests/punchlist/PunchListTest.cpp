@@ -137,6 +137,13 @@ private slots:
         device.back();
         device.tap("Completed");
         device.tapNear("Loose rail", "btnEdit");
+        // A date panel opens on the item's stored date, also after another date was selected in this visit.
+        device.tap("Completed Date");
+        device.tapNear("dayWheel", "12");
+        device.tap("select");
+        QCOMPARE(device.value("Completed Date"), "Friday 03/12/2027");
+        selectDate(device, "Completed Date");
+        QCOMPARE(device.value("Completed Date"), "Wednesday 03/10/2027");
         selectDate(device, "Approved Date");
         device.tap("Approved By");
         device.tap("Marlow Architects");

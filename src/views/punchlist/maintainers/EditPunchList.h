@@ -16,5 +16,7 @@ public:
 
 private:
     QString dateText(QDate date) const override;
+    // The item's own date, whatever was selected in this visit.
+    QDate datePreset(const char *field) const override { return fromWireDate(m_item[field]); }
     void EnableControls();
 };
