@@ -596,27 +596,33 @@ private slots:
     void aPickedPictureIsRegisteredWithWhatTheDeviceTellsOfIt_data()
     {
         QTest::addColumn<DeviceFacts>("facts");
+        QTest::addColumn<QString>("told"); // The extension as the device tells it of the file.
         QTest::addColumn<bool>("described");
-        QTest::newRow("Android") << DeviceFacts::androidPhone() << true;
-        QTest::newRow("iOS") << DeviceFacts::iosPhone() << false;
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("Android") << DeviceFacts::androidPhone() << "jpg" << true << ".jpg";
+        QTest::newRow("Android, no extension") << DeviceFacts::androidPhone() << "" << true << ".";
+        QTest::newRow("iOS") << DeviceFacts::iosPhone() << "jpg" << false << "";
     }
 
     void aPickedPictureIsRegisteredWithWhatTheDeviceTellsOfIt()
     {
         QFETCH(DeviceFacts, facts);
+        QFETCH(QString, told);
         QFETCH(bool, described);
+        QFETCH(QString, extension);
         Office office;
         Device device(office, {.facts = facts});
         openYesterday(device);
         device.tap("grpPhotos1");
         device.tapNear("East wing from the parking lot", "btn_edit");
         device.hardware.media.picture = samplePicture({1600, 1200});
+        device.hardware.media.extension = told;
         device.tap("btnGallery");
         device.tap("btnSave");
         device.wait(1000ms);
         const QStringList registered = office.lastCall("saveDailyReportPhoto");
         const QString size = QString::number(office.uploads().last().picture.size());
-        QCOMPARE(registered.mid(6), QStringList({office.day(-1), described ? size : "", described ? ".jpg" : ""}));
+        QCOMPARE(registered.mid(6), QStringList({office.day(-1), described ? size : "", extension}));
     }
 
     // A second tap on Save while a write is out sends nothing: it would add a second line, report or photo.

@@ -62,7 +62,7 @@ void EditPhotoNav::acquire(MediaSource::Kind source)
         m_picked = Picked{.bytes = file->bytes,
                           .fileName = online::pictureName(workorder().WorkorderID, clock().now()),
                           .size = android ? QString::number(file->bytes.size()) : QString(),
-                          .extension = android && !file->extension.isEmpty() ? '.' + file->extension : QString()};
+                          .extension = android ? '.' + file->extension : QString()};
         showPicked(m_picked->fileName);
     });
 }
