@@ -3,6 +3,8 @@
 #include "Scope.h"
 #include "valueObjects/Row.h"
 
+#include <array>
+
 // Every file that the application keeps. Devices in use hold files of these names, odd spelling included.
 
 enum class Owner { User, Workorder };
@@ -124,3 +126,18 @@ inline constexpr RecordKind observations{
 };
 
 } // namespace kinds
+
+// The files of a report's sections, and the field that dates their rows.
+struct ReportSection
+{
+    const RecordKind *kind;
+    const char *dateField;
+};
+
+namespace sections {
+inline constexpr ReportSection weather{&kinds::weather, "DateIssued"};
+inline constexpr ReportSection census{&kinds::census, "CensusDate"};
+inline constexpr ReportSection observations{&kinds::observations, "DateSubmitted"};
+inline constexpr ReportSection photos{&kinds::photos, "DateCreated"};
+inline constexpr std::array all{weather, census, observations, photos};
+} // namespace sections

@@ -73,6 +73,43 @@ bool isZero(const QString &number)
     return number.trimmed().isEmpty() || (number.toDouble(&isNumber) == 0 && isNumber);
 }
 
+// The days on which an author's report rows wait to be sent, as "day|user id".
+QSet<QString> daysWithWaitingRows(Change &change, const Scope &scope)
+{
+    QSet<QString> days;
+    for (const ReportSection &section : sections::all) {
+        for (const Row &row : DownloadMerge::waitingRows(change, *section.kind, scope))
+            days.insert(row[section.dateField] + u'|' + row["UserID"]);
+    }
+    return days;
+}
+
+// A day's local Draft report stands for rows that the back office has not had yet. Until its reports list holds the
+// author's report of that day, the local one stays, so that the cards and editors still find what waits; once nothing
+// of that day waits, the download takes its place as it takes every other row's.
+Download keepingWaitingDrafts(Download download, const Scope &scope, bool emptyLeavesTheFile)
+{
+    const StorePath file = download.file;
+    download.prepare = [scope, file, emptyLeavesTheFile](LocalXMLOperations &store) -> Download::Writer {
+        Change asked(store);
+        const QSet<QString> waitingWhenAsked = daysWithWaitingRows(asked, scope);
+        return [scope, file, emptyLeavesTheFile, waitingWhenAsked](Change &change, const Rows &reply) {
+            if (reply.isEmpty() && emptyLeavesTheFile)
+                return;
+            const QSet<QString> waiting = waitingWhenAsked + daysWithWaitingRows(change, scope);
+            Rows written = reply;
+            for (const Row &report : change.rows(file)) {
+                const Row author{{"DateSubmitted", report["DateSubmitted"]}, {"UserID", report["UserID"]}};
+                if (isLocalId(report["DailyReportID"]) && !containsRow(reply, author)
+                    && waiting.contains(report["DateSubmitted"] + u'|' + report["UserID"]))
+                    written.append(report);
+            }
+            change.write(file, written);
+        };
+    };
+    return download;
+}
+
 } // namespace
 
 Download &Download::merging(const RecordKind &kind, const Scope &scope, const DownloadMerge::RowTest &keep,
@@ -217,18 +254,15 @@ Download vendorScopes(const Scope &scope, const QString &vendorId)
 
 Download dailyReports(const Scope &scope, const QString &day)
 {
-    return of<&ServTarnwell::getDailyReports_v4>(files::dailyprogress.in(scope), scope.workorderId, scope.userId, day,
-                                                 scope.companyLogin)
-        .onlyReplacedByLists();
+    return keepingWaitingDrafts(of<&ServTarnwell::getDailyReports_v4>(files::dailyprogress.in(scope), scope.workorderId,
+                                                                      scope.userId, day, scope.companyLogin)
+                                    .onlyReplacedByLists(),
+                                scope, false);
 }
 
 Download dailyReportsOnOpening(const Scope &scope, const QString &day)
 {
-    const StorePath file = files::dailyprogress.in(scope);
-    return writtenBy(dailyReports(scope, day), [file](Change &change, const Rows &reply) {
-        if (!reply.isEmpty())
-            change.write(file, reply);
-    });
+    return keepingWaitingDrafts(dailyReports(scope, day), scope, true);
 }
 
 Download observations(const Scope &scope, const QString &day)

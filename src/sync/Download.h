@@ -53,7 +53,8 @@ Download milestones(const Scope &scope);
 // The scopes of one vendor.
 Download vendorScopes(const Scope &scope, const QString &vendorId);
 
-// The day's reports take the place of the file, also when there are none; a reply without a list leaves it.
+// The day's reports take the place of the file, also when there are none; a reply without a list leaves it. A local
+// Draft report stays while rows of its day wait to be sent and the reply has no report of its author and day.
 Download dailyReports(const Scope &scope, const QString &day);
 // When a work order is opened, an empty reply leaves the file as it is.
 Download dailyReportsOnOpening(const Scope &scope, const QString &day);

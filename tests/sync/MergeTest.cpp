@@ -130,6 +130,61 @@ private slots:
         QCOMPARE(rig.rows(files::dailyprogress).size(), 1);
     }
 
+    // The first entry of a day made a local Draft report; a list that comes before that entry reaches the back
+    // office must not take the report away from the cards and editors that show what waits.
+    void aLocalDraftStaysWhileItsDayWaits()
+    {
+        Rig rig;
+        const QString day = "03/10/2027";
+        const StorePath reports = files::dailyprogress.in(rig.scope());
+        const Row draft{{"DailyReportID", "LID7"}, {"DateSubmitted", day}, {"UserID", "101"}};
+        const demo::Record othersReport{{"DailyReportID", "880"}, {"DateSubmitted", day}, {"UserID", "102"}};
+        const demo::Record ownReport{{"DailyReportID", "881"}, {"DateSubmitted", day}, {"UserID", "101"}};
+        const auto reportIds = [&rig] {
+            QStringList ids;
+            for (const Row &row : rig.rows(files::dailyprogress))
+                ids.append(row["DailyReportID"]);
+            return ids;
+        };
+        rig.add(kinds::weather);
+
+        const struct
+        {
+            QList<demo::Record> reply;
+            QStringList ids;
+        } whileItWaits[]{
+            {{}, {"LID7"}}, {{othersReport}, {"880", "LID7"}}, {{othersReport, ownReport}, {"880", "881"}}};
+        for (const auto &[reply, ids] : whileItWaits) {
+            QVERIFY(bool(rig.context->store.saveACollectionToXMLFile({draft}, reports)));
+            rig.office.replyWithRows("getDailyReports_v4", reply);
+            fetch(rig, downloads::dailyReports(rig.scope(), day));
+            QCOMPARE(reportIds(), ids);
+        }
+
+        // Sent while the list was asked for: the reply was made before the report, and the draft still stands for it.
+        QVERIFY(bool(rig.context->store.saveACollectionToXMLFile({draft}, reports)));
+        rig.office.replyWithRows("getDailyReports_v4", {});
+        rig.office.misbehave("getDailyReports_v4", Mishap::Hold);
+        downloads::dailyReports(rig.scope(), day).start(rig.sync());
+        rig.run(kinds::weather);
+        QVERIFY(rig.rows(kinds::weather.queue).isEmpty());
+        rig.office.release("getDailyReports_v4");
+        rig.settle();
+        QCOMPARE(reportIds(), QStringList{"LID7"});
+
+        // With nothing of its day waiting, the list takes its place.
+        rig.office.replyWithRows("getDailyReports_v4", {othersReport});
+        fetch(rig, downloads::dailyReports(rig.scope(), day));
+        QCOMPARE(reportIds(), QStringList{"880"});
+
+        // The opening leaves the file on an empty reply, and otherwise keeps a waiting draft alike.
+        rig.add(kinds::weather);
+        QVERIFY(bool(rig.context->store.saveACollectionToXMLFile({draft}, reports)));
+        rig.office.replyWithRows("getDailyReports_v4", {othersReport});
+        fetch(rig, downloads::dailyReportsOnOpening(rig.scope(), day));
+        QCOMPARE(reportIds(), (QStringList{"880", "LID7"}));
+    }
+
     void aVendorsScopesComeTogether()
     {
         Rig rig;

@@ -33,21 +33,6 @@ struct ReportRef
     }
 };
 
-// The files of a report's sections, and the field that dates their rows.
-struct ReportSection
-{
-    const RecordKind *kind;
-    const char *dateField;
-};
-
-namespace sections {
-inline constexpr ReportSection weather{&kinds::weather, "DateIssued"};
-inline constexpr ReportSection census{&kinds::census, "CensusDate"};
-inline constexpr ReportSection observations{&kinds::observations, "DateSubmitted"};
-inline constexpr ReportSection photos{&kinds::photos, "DateCreated"};
-inline constexpr std::array all{weather, census, observations, photos};
-} // namespace sections
-
 // Who may see and change what of a report on this device. Today's screens and those of other days ask the same.
 class ReportRules
 {
