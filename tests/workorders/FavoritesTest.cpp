@@ -170,6 +170,60 @@ private slots:
         QVERIFY(!device.has(files::favoritesSync));
     }
 
+    // While the back office is asked, the menu still works: the work order can be opened again and work saved in it.
+    // The end of the call, an answer or the loss of the network, takes the favourite away and leaves that work.
+    void workSavedWhileARemovalIsOutStays_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answered") << true;
+        QTest::newRow("gone offline") << false;
+    }
+
+    void workSavedWhileARemovalIsOutStays()
+    {
+        QFETCH(bool, answered);
+        Office office;
+        Device device(office);
+        device.openWorkorder("2400117");
+        device.back();
+        office.misbehave("RemoveFavorite_v2", Mishap::Hold);
+        device.tapNear("2400117", "imgFavorite");
+        device.tap("yes");
+        QCOMPARE(office.held("RemoveFavorite_v2"), 1);
+        QVERIFY(!hasFolder(device, "2400117"));
+
+        office.misbehave("savePunchList_v3", Mishap::Hold);
+        device.choose("menufavorites");
+        QVERIFY(containsRow(device.rows(files::favorites), {{"ID", "2400117"}}));
+        device.openWorkorder("2400117");
+        device.tap("imgPunchList");
+        device.tap("grppunchlist");
+        device.tap("Location");
+        device.tap("Level 2");
+        device.tap("Description");
+        device.type("txtDescription", "Saved meanwhile");
+        device.tap("btncontinue");
+        device.tap("btnSavePunchList");
+        QCOMPARE(office.held("savePunchList_v3"), 1);
+
+        if (answered) {
+            office.release("RemoveFavorite_v2");
+            device.settle();
+        } else {
+            device.goOffline();
+        }
+        QVERIFY(!containsRow(device.rows(files::favorites), {{"ID", "2400117"}}));
+        QCOMPARE(device.rows(files::favoritesSync).size(), answered ? 0 : 1);
+        const Rows items = rowsMatching(device.rows(files::punchList), {{"PunchDescription", "Saved meanwhile"}});
+        QCOMPARE(items.size(), 1);
+        QVERIFY(containsRow(device.rows(kinds::punchItems.queue), {{"LocalPunchId", items[0]["WorkorderPunchID"]}}));
+
+        // What waits there is no longer a favourite's, and the list asks about it.
+        device.choose("menufavorites");
+        QCOMPARE(device.text("lblAddRemove"), "Workorder ''2400117'' was remove from your favorites and you have "
+                                              "synchronized data. Would you like be sync?");
+    }
+
     void unsentDataGoesOnlyAfterAYesToTheWarning()
     {
         Office office;
