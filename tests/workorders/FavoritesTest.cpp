@@ -71,12 +71,12 @@ private slots:
         QCOMPARE(device.state(), "favorites");
         QVERIFY(device.sees("2400117") && device.sees("Summit Electric"));
 
-        // A search that fails shows the favourites as this view read them, which is none, and no message.
+        // A search that fails shows the stored favourites, and no message.
         device.takeToasts();
         office.misbehave("getFavorites_v2", Mishap::SoapFault);
         search(device, "24002");
         QCOMPARE(device.state(), "favorites");
-        QVERIFY(!device.sees("2400117"));
+        QVERIFY(device.sees("favoriteList") && device.sees("2400117"));
         QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
         QVERIFY(device.takeToasts().isEmpty());
         QCOMPARE(device.rows(files::favorites).size(), 4);
@@ -99,6 +99,70 @@ private slots:
         device.goOnline();
         device.tap("2400117");
         QCOMPARE(device.screen(), "MenuWorkorder");
+    }
+
+    // A search that ends without an answer, also after the search box was closed, leaves the user's favourites to
+    // see and to open, as the file holds them.
+    void aFailedSearchShowsTheStoredFavourites_data()
+    {
+        QTest::addColumn<bool>("unreachable");
+        QTest::newRow("service unreachable") << true;
+        QTest::newRow("gone offline") << false;
+    }
+
+    void aFailedSearchShowsTheStoredFavourites()
+    {
+        QFETCH(bool, unreachable);
+        Office office;
+        Device device(office);
+        office.misbehave("getFavorites_v2", Mishap::Hold);
+        search(device, "24002");
+        QVERIFY(device.sees("loading"));
+        device.tap("closeSearch");
+        QVERIFY(!device.sees("txtToSearch"));
+        if (unreachable) {
+            // The device still counts as online: only the call fails.
+            office.setOffline(true);
+            device.settle();
+            QVERIFY(device.context().session.user.isOnline);
+        } else {
+            device.goOffline();
+        }
+
+        QCOMPARE(device.state(), "favorites");
+        QVERIFY(!device.sees("loading"));
+        const Rows stored = device.rows(files::favorites);
+        QCOMPARE(stored.size(), 4);
+        for (const char *row : {"2400117", "2400152", "2300981", "Summit Electric"})
+            QVERIFY2(device.sees(row), row);
+        device.wait(25s);
+        QVERIFY(device.sees("2400117"));
+
+        office.setOffline(false);
+        device.goOnline();
+        device.tap("2400117");
+        QCOMPARE(device.screen(), "MenuWorkorder");
+    }
+
+    // A fault of the rights shows the favourites while the search is out; its answer then shows what was found, and the
+    // rows act as search results.
+    void aSearchAnsweredAfterAFaultShowsItsRows()
+    {
+        Office office;
+        Device device(office);
+        office.misbehave("GetPermissions", Mishap::SoapFault);
+        office.misbehave("getFavorites_v2", Mishap::Hold);
+        search(device, "2400152");
+        QCOMPARE(device.state(), "favorites");
+        QVERIFY(device.sees("favoriteList") && device.sees("2300981"));
+
+        office.release("getFavorites_v2");
+        device.settle();
+        QCOMPARE(device.state(), "search");
+        QVERIFY(device.sees("searchList") && !device.sees("2300981"));
+        device.tapNear("2400152", "imgFavorite");
+        device.tap("yes");
+        QVERIFY(device.state() == "search" && device.findNear("2400152", "imgNoFavorite"));
     }
 
     void searchingAndAdding()
