@@ -367,6 +367,22 @@ private slots:
         QCOMPARE(office.uploads().size(), 1);
     }
 
+    // A company's id may be a work order's too, and that work order's folder is not the company's.
+    void removingACompanyDeletesNoFolder()
+    {
+        Office office;
+        office.replyWithRows("getFavorites_v2",
+                             {{{"ID", "2400117"}, {"Source", "Workorders"}, {"Favorite", "1"}, {"Title", "Clinic"}},
+                              {{"ID", "2400117"}, {"Source", "Company"}, {"Favorite", "1"}, {"Title", "Namesake"}}});
+        Device device(office);
+        device.openWorkorder("2400117");
+        device.back();
+        device.tapNear("Namesake", "imgFavorite");
+        device.tap("yes");
+        QCOMPARE(device.rows(files::favorites).size(), 1);
+        QVERIFY(hasFolder(device, "2400117"));
+    }
+
     void anIdThatCannotNameAFolderOpensAndDeletesNothing()
     {
         Office office;
