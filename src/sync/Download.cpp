@@ -230,7 +230,10 @@ Download allScopes(const Scope &scope, const Rows &companies)
             vendors.append(company["Vendor"]);
     }
     const StorePath noVendor = files::vendorScopes(scope, {});
-    const auto writeByVendor = [scope](Change &change, const Rows &reply) {
+    // An opening that found no scopes leaves the file of no vendor, with no rows.
+    const auto writeByVendor = [scope, noVendor](Change &change, const Rows &reply) {
+        if (reply.isEmpty())
+            change.write(noVendor, {});
         for (const Row &row : reply) {
             if (const StorePath file = files::vendorScopes(scope, row["vendorid"]); file.isValid())
                 change.write(file, rowsMatching(reply, {{"vendorid", row["vendorid"]}}));

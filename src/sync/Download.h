@@ -47,7 +47,8 @@ Download locations(const Scope &scope);
 Download responsibles(const Scope &scope);
 Download punchList(const Scope &scope);
 Download companies(const Scope &scope);
-// One file for each of the companies that is a vendor with scopes.
+// One file for each of the companies that is a vendor with scopes; a reply without any gives the file of no vendor,
+// without rows. The census pickers write the files in their own way.
 Download allScopes(const Scope &scope, const Rows &companies);
 Download milestones(const Scope &scope);
 // The scopes of one vendor.

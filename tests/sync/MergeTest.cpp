@@ -196,10 +196,11 @@ private slots:
         QCOMPARE(rig.office.lastCall("GetAllScopeLst").last(), "7");
         QCOMPARE(rig.context->store.readXMLFileToACollection(files::vendorScopes(rig.scope(), "5")).size(), 2);
 
-        // A reply without scopes names no vendor, so it leaves no file behind.
+        // A reply without scopes leaves the file of no vendor, with no rows.
         rig.office.replyWithRows("GetAllScopeLst", {});
         fetch(rig, downloads::allScopes(rig.scope(), {}));
-        QVERIFY(!rig.context->store.exists(files::vendorScopes(rig.scope(), {})));
+        QVERIFY(rig.context->store.exists(files::vendorScopes(rig.scope(), {})));
+        QVERIFY(rig.context->store.readXMLFileToACollection(files::vendorScopes(rig.scope(), {})).isEmpty());
     }
 };
 

@@ -102,6 +102,22 @@ private slots:
         QVERIFY(!f.context.store.exists(files::dailyprogress.in(f.scope())));
     }
 
+    // An opening that finds no scopes leaves the file of no vendor, without rows, and the next one asks no more.
+    void noScopesLeaveAnEmptyScopeFile()
+    {
+        Fixture f;
+        f.office.replyWithRows("GetAllScopeLst", {});
+        QVERIFY(f.run<WorkorderChain>());
+        const StorePath noVendor = files::vendorScopes(f.scope(), {});
+        QVERIFY(f.context.store.exists(noVendor));
+        QCOMPARE(f.context.store.readXMLFileToACollection(noVendor), Rows());
+        QVERIFY(!f.filesIn(f.scope().workorderFolder()).contains("scope31.xml"));
+
+        f.office.behave();
+        QVERIFY(f.run<WorkorderChain>());
+        QCOMPARE(f.office.calls("GetCompaniesLst_v2").size() + f.office.calls("GetAllScopeLst").size(), 0);
+    }
+
     void theNextOpeningFinishesTheJob_data()
     {
         QTest::addColumn<QString>("operation");

@@ -71,12 +71,12 @@ private slots:
         QCOMPARE(device.state(), "favorites");
         QVERIFY(device.sees("2400117") && device.sees("Summit Electric"));
 
-        // A search that fails shows the favourites as this view read them, which is none, and no message.
+        // A search that fails shows the stored favourites, and no message.
         device.takeToasts();
         office.misbehave("getFavorites_v2", Mishap::SoapFault);
         search(device, "24002");
         QCOMPARE(device.state(), "favorites");
-        QVERIFY(!device.sees("2400117"));
+        QVERIFY(device.sees("favoriteList") && device.sees("2400117"));
         QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
         QVERIFY(device.takeToasts().isEmpty());
         QCOMPARE(device.rows(files::favorites).size(), 4);
@@ -99,6 +99,70 @@ private slots:
         device.goOnline();
         device.tap("2400117");
         QCOMPARE(device.screen(), "MenuWorkorder");
+    }
+
+    // A search that ends without an answer, also after the search box was closed, leaves the user's favourites to
+    // see and to open, as the file holds them.
+    void aFailedSearchShowsTheStoredFavourites_data()
+    {
+        QTest::addColumn<bool>("unreachable");
+        QTest::newRow("service unreachable") << true;
+        QTest::newRow("gone offline") << false;
+    }
+
+    void aFailedSearchShowsTheStoredFavourites()
+    {
+        QFETCH(bool, unreachable);
+        Office office;
+        Device device(office);
+        office.misbehave("getFavorites_v2", Mishap::Hold);
+        search(device, "24002");
+        QVERIFY(device.sees("loading"));
+        device.tap("closeSearch");
+        QVERIFY(!device.sees("txtToSearch"));
+        if (unreachable) {
+            // The device still counts as online: only the call fails.
+            office.setOffline(true);
+            device.settle();
+            QVERIFY(device.context().session.user.isOnline);
+        } else {
+            device.goOffline();
+        }
+
+        QCOMPARE(device.state(), "favorites");
+        QVERIFY(!device.sees("loading"));
+        const Rows stored = device.rows(files::favorites);
+        QCOMPARE(stored.size(), 4);
+        for (const char *row : {"2400117", "2400152", "2300981", "Summit Electric"})
+            QVERIFY2(device.sees(row), row);
+        device.wait(25s);
+        QVERIFY(device.sees("2400117"));
+
+        office.setOffline(false);
+        device.goOnline();
+        device.tap("2400117");
+        QCOMPARE(device.screen(), "MenuWorkorder");
+    }
+
+    // A fault of the rights shows the favourites while the search is out; its answer then shows what was found, and the
+    // rows act as search results.
+    void aSearchAnsweredAfterAFaultShowsItsRows()
+    {
+        Office office;
+        Device device(office);
+        office.misbehave("GetPermissions", Mishap::SoapFault);
+        office.misbehave("getFavorites_v2", Mishap::Hold);
+        search(device, "2400152");
+        QCOMPARE(device.state(), "favorites");
+        QVERIFY(device.sees("favoriteList") && device.sees("2300981"));
+
+        office.release("getFavorites_v2");
+        device.settle();
+        QCOMPARE(device.state(), "search");
+        QVERIFY(device.sees("searchList") && !device.sees("2300981"));
+        device.tapNear("2400152", "imgFavorite");
+        device.tap("yes");
+        QVERIFY(device.state() == "search" && device.findNear("2400152", "imgNoFavorite"));
     }
 
     void searchingAndAdding()
@@ -168,6 +232,60 @@ private slots:
         device.choose("menufavorites");
         QCOMPARE(office.lastCall("RemoveFavoriteList"), {"ridgeline,101,2300981|ridgeline,101,9001"});
         QVERIFY(!device.has(files::favoritesSync));
+    }
+
+    // While the back office is asked, the menu still works: the work order can be opened again and work saved in it.
+    // The end of the call, an answer or the loss of the network, takes the favourite away and leaves that work.
+    void workSavedWhileARemovalIsOutStays_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answered") << true;
+        QTest::newRow("gone offline") << false;
+    }
+
+    void workSavedWhileARemovalIsOutStays()
+    {
+        QFETCH(bool, answered);
+        Office office;
+        Device device(office);
+        device.openWorkorder("2400117");
+        device.back();
+        office.misbehave("RemoveFavorite_v2", Mishap::Hold);
+        device.tapNear("2400117", "imgFavorite");
+        device.tap("yes");
+        QCOMPARE(office.held("RemoveFavorite_v2"), 1);
+        QVERIFY(!hasFolder(device, "2400117"));
+
+        office.misbehave("savePunchList_v3", Mishap::Hold);
+        device.choose("menufavorites");
+        QVERIFY(containsRow(device.rows(files::favorites), {{"ID", "2400117"}}));
+        device.openWorkorder("2400117");
+        device.tap("imgPunchList");
+        device.tap("grppunchlist");
+        device.tap("Location");
+        device.tap("Level 2");
+        device.tap("Description");
+        device.type("txtDescription", "Saved meanwhile");
+        device.tap("btncontinue");
+        device.tap("btnSavePunchList");
+        QCOMPARE(office.held("savePunchList_v3"), 1);
+
+        if (answered) {
+            office.release("RemoveFavorite_v2");
+            device.settle();
+        } else {
+            device.goOffline();
+        }
+        QVERIFY(!containsRow(device.rows(files::favorites), {{"ID", "2400117"}}));
+        QCOMPARE(device.rows(files::favoritesSync).size(), answered ? 0 : 1);
+        const Rows items = rowsMatching(device.rows(files::punchList), {{"PunchDescription", "Saved meanwhile"}});
+        QCOMPARE(items.size(), 1);
+        QVERIFY(containsRow(device.rows(kinds::punchItems.queue), {{"LocalPunchId", items[0]["WorkorderPunchID"]}}));
+
+        // What waits there is no longer a favourite's, and the list asks about it.
+        device.choose("menufavorites");
+        QCOMPARE(device.text("lblAddRemove"), "Workorder ''2400117'' was remove from your favorites and you have "
+                                              "synchronized data. Would you like be sync?");
     }
 
     void unsentDataGoesOnlyAfterAYesToTheWarning()
@@ -247,6 +365,22 @@ private slots:
         QCOMPARE(device.hubState(), "pendingimagesAll");
         device.tap("yes");
         QCOMPARE(office.uploads().size(), 1);
+    }
+
+    // A company's id may be a work order's too, and that work order's folder is not the company's.
+    void removingACompanyDeletesNoFolder()
+    {
+        Office office;
+        office.replyWithRows("getFavorites_v2",
+                             {{{"ID", "2400117"}, {"Source", "Workorders"}, {"Favorite", "1"}, {"Title", "Clinic"}},
+                              {{"ID", "2400117"}, {"Source", "Company"}, {"Favorite", "1"}, {"Title", "Namesake"}}});
+        Device device(office);
+        device.openWorkorder("2400117");
+        device.back();
+        device.tapNear("Namesake", "imgFavorite");
+        device.tap("yes");
+        QCOMPARE(device.rows(files::favorites).size(), 1);
+        QVERIFY(hasFolder(device, "2400117"));
     }
 
     void anIdThatCannotNameAFolderOpensAndDeletesNothing()

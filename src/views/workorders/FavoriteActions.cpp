@@ -82,16 +82,13 @@ CallToken remove(Synchroniser &sync, const Scope &user, const Row &row)
 {
     // A company has no folder of its own: one of its id is a work order's.
     const StorePath folder = user.forWorkorder(row["ID"]).workorderFolder();
-    const auto deleteFolder = [&sync, folder, isWorkorder = !isCompany(row)] {
-        if (isWorkorder && sync.store.exists(folder))
-            sync.succeeded(sync.store.deleteFolder(folder));
-    };
-    deleteFolder();
+    if (!isCompany(row) && sync.store.exists(folder))
+        sync.succeeded(sync.store.deleteFolder(folder));
 
     CallToken done;
     whileOnline(sync.session,
                 sync.service.RemoveFavorite_v2(user.companyLogin, user.userId, row["Source"], serviceId(row)))
-        .then(&sync, [&sync, user, row, done, deleteFolder](const Reply &reply) {
+        .then(&sync, [&sync, user, row, done](const Reply &reply) {
             Change change(sync.store);
             if (reply.failed()) {
                 change.append(files::favoritesSync.in(user), {{"Company", user.companyLogin},
@@ -100,8 +97,8 @@ CallToken remove(Synchroniser &sync, const Scope &user, const Row &row)
                                                               {"Action", "remove"}});
             }
             change.removeAll(files::favorites.in(user), {{"ID", row["ID"]}, {"Source", row["Source"]}});
-            // Whatever was written into the folder while the call was out goes too.
-            deleteFolder();
+            // The folder is left alone: while the call was out the work order could be opened again and work saved in
+            // it. Once it is no longer a favourite, the list deals with what is left there.
             commitAndFinish(sync, change, done);
         });
     return done;

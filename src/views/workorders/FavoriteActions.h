@@ -14,7 +14,7 @@ Download download(const GlobalLoginUser &signedIn, const Scope &user);
 
 // Online only.
 CallToken add(Synchroniser &sync, const Scope &user, const Row &row);
-// Also deletes a work order's folder, whatever it holds. A removal that the back office does not get is queued.
+// First deletes a work order's folder, whatever it holds. A removal that the back office does not get is queued.
 CallToken remove(Synchroniser &sync, const Scope &user, const Row &row);
 
 } // namespace favorites

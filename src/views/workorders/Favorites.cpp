@@ -141,12 +141,12 @@ void Favorites::getDataView()
 
 void Favorites::search(const QString &text)
 {
-    m_searching = true;
     await(service().getFavorites_v2(user().UserID, user().CompanyLogin, text, user().RolesType, data()["SearchBy"]),
           [this](const Reply &reply) {
               if (reply.failed())
                   return takeFault();
-              m_searching = false;
+              // Another call's fault may have shown the favourites meanwhile.
+              m_searchMode = true;
               hub().headerFavorites();
               m_rows->setRows(reply.rows);
               showList("search");
@@ -190,16 +190,12 @@ void Favorites::showList(const QString &state)
     emit changed();
 }
 
-// Whatever was being waited for will not come.
+// Whatever was being waited for will not come. A search that failed shows the favourites too: an empty list would
+// leave nothing on screen, not even a word, until the list was opened again.
 void Favorites::takeFault()
 {
     if (state() != "loadingFavorites")
         return;
-    // A search that failed shows an empty list: the stored favourites are not what the user asked for.
-    if (std::exchange(m_searching, false)) {
-        m_rows->setRows({});
-        return showList("favorites");
-    }
     if (!store().exists(files::favorites.in(scope())))
         return showLoadFailure();
     m_searchMode = false;

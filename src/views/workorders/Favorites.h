@@ -52,7 +52,6 @@ private:
     RowListModel *const m_rows;
     QPointer<DownloadChain> m_chain;
     bool m_searchMode = false;
-    bool m_searching = false; // The search's reply is awaited.
     bool m_opening = false;
     bool m_answered = false; // The question on screen has its answer, which is being carried out.
 };

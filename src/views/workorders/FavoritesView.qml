@@ -15,8 +15,7 @@ ScreenPage {
     ListPage {
         id: list
 
-        // A search that failed leaves the favourites as this view read them: none.
-        objectName: page.screen.searchMode && page.screen.state !== "favorites" ? "searchList" : "favoriteList"
+        objectName: page.screen.searchMode ? "searchList" : "favoriteList"
         visible: count > 0
         model: page.screen.rows
         // A tapped row is the selected one, on which a question then acts.
@@ -39,10 +38,7 @@ ScreenPage {
     }
 
     StatusPanel {
-        // After a failed search the list stays empty, without a word.
-        readonly property bool searchFailed: page.screen.searchMode && page.screen.state === "favorites"
-
-        visible: list.count === 0 && page.screen.state !== "alertsyncMEssage" && !searchFailed
+        visible: list.count === 0 && page.screen.state !== "alertsyncMEssage"
         kind: StatusPanel.Empty
         title: page.screen.searchMode ? qsTr("Nothing was found") : qsTr("You have no favorites yet")
         text: page.screen.searchMode ? qsTr("Try another text, or search by something else.")
