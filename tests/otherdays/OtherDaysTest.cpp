@@ -779,6 +779,28 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
+    // Leaving the settings shows the sections of the card's report again, and a first text goes into that report.
+    void theSectionsKeepTheirReportAfterTheSettings()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.tap("grpObs1");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+
+        device.choose("menuSettings");
+        QCOMPARE(device.screen(), "MenuSettings");
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReportObsNav");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+        device.tap("Delays");
+        QCOMPARE(device.state(), "addObs");
+        device.type("txtObservation", "Crane late by an hour");
+        device.tap("save");
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", "7002", "DELAY", "Crane late by an hour"}));
+    }
+
     // A forced opening of the observations of another day fetches them again, as every opening does, and leaves today's
     // cards to their file afterwards. Today's observations ask their list, and the cards, to download afresh.
     void aForcedOpeningOfTheObservationsReachesOnlyItsOwnList_data()
