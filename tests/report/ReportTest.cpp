@@ -731,6 +731,48 @@ private slots:
         QVERIFY(device.sees("btnUploadPending"));
     }
 
+    // A photo's Save says "Uploading..." only when it writes: when the record is gone from the device by then, or the
+    // disk refuses the change, the user sees that nothing was saved.
+    void aPhotoSaveSaysUploadingOnlyWhenItWrites_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("written") << "" << "Uploading...";
+        QTest::newRow("record gone") << "record gone"
+                                     << "This record is no longer on this device, so the changes could not be saved.";
+        QTest::newRow("disk full") << "disk full" << "Could not save on this device: No space left on device";
+    }
+
+    void aPhotoSaveSaysUploadingOnlyWhenItWrites()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpphoto");
+        device.hardware.media.picture = samplePicture({800, 600});
+        device.tap("btnGallery");
+        device.type("txtPhotoDesc", "Footings");
+        device.tap("btnSave");
+        device.tap("grpPhotos2");
+        device.tap("btn_edit");
+        device.type("txtPhotoDesc", "Footings, east side");
+        // The toasts of going offline and of the photo's adding are gone by now.
+        device.wait(5s);
+        device.takeToasts();
+
+        if (fault == "record gone")
+            QVERIFY(bool(device.context().store.saveACollectionToXMLFile({}, files::censusPhotos.in(device.scope()))));
+        device.hardware.disk.full = fault == "disk full";
+        device.tap("btnSave");
+        QCOMPARE(device.text("toast"), said);
+        QCOMPARE(device.takeToasts().contains("Uploading..."), fault.isEmpty());
+        QCOMPARE(device.screen(), fault.isEmpty() ? "ProgressReport" : "EditPhoto");
+        QCOMPARE(rowsMatching(device.rows(kinds::photos.queue), {{"EventType", "edited"}}).isEmpty(), !fault.isEmpty());
+    }
+
     // Offline the sections come from the file while it holds the report's rows; after a refresh they are asked for,
     // and the list says that they could not be fetched.
     void offlineAfterARefreshTheSectionsAreNotTakenFromTheFile()
