@@ -564,6 +564,49 @@ private slots:
         QCOMPARE(office.lastCall("saveDailyReportPhoto")[3], office.day(daySelected ? -1 : 0));
     }
 
+    // The editor of a photo whose picture waits on the device points to the upload button and offers it: online, and
+    // offline for a picture taken on this device, whose name is its local id. Offline, any other asks for a connection.
+    void aWaitingPhotoOfAnotherDayPointsToTheUploadButton_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("online") << true << "site-7502.jpg" << true;
+        QTest::newRow("offline, taken here") << false << "LID71229202691530.jpg" << true;
+        QTest::newRow("offline, named by the back office") << false << "site-7502.jpg" << false;
+    }
+
+    void aWaitingPhotoOfAnotherDayPointsToTheUploadButton()
+    {
+        QFETCH(bool, online);
+        QFETCH(QString, fileName);
+        QFETCH(bool, offered);
+        Office office;
+        demo::Record *photo = demo::find(office.company().photos, {{"UploadID", "7502"}});
+        QVERIFY(photo);
+        photo->insert("FileName", fileName);
+        const QString day = photo->value("DateCreated");
+        QCOMPARE(day, office.day(-1));
+        Device device(office);
+        openYesterday(device);
+        const Rows waiting{{{"LocalImgId", "7502"},
+                            {"ImageInstance", "added"},
+                            {"FileName", fileName},
+                            {"UserID", dana},
+                            {"Date", day}}};
+        QVERIFY(bool(device.context().store.saveACollectionToXMLFile(
+            waiting, kinds::photos.pictureQueue.in(device.scope()))));
+
+        device.tap("grpPhotos1");
+        if (!online)
+            device.goOffline();
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        QVERIFY(device.sees(offered ? "This image has not been uploaded. please press ''Upload Pending Image''"
+                                    : "This image has not been uploaded. please connect to the internet and try again"));
+        QCOMPARE(device.sees("btnUploadPending"), offered);
+    }
+
     // A picture that the back office does not have is said to be missing, in the list and in the editor.
     void aMissingPictureIsSaid()
     {
