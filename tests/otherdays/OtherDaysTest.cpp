@@ -44,7 +44,7 @@ void typeInto(Device &device, const QString &field, const QString &text)
     device.type(field, text);
 }
 
-// A vendor's census line with every value filled, on the open census addition.
+// A vendor's census line with every value filled, on the open census addition. Each pick reads as Updated on its line.
 void fillVendorLine(Device &device)
 {
     device.tap("Summit Electric");
@@ -55,10 +55,13 @@ void fillVendorLine(Device &device)
     device.tap("btncontinue");
     device.tap("grpMileston");
     device.tap("Electrical rough-in");
+    QCOMPARE(device.value("Task"), "Updated");
     device.tap("grpScope");
     device.tap("SC-01 Power and lighting");
+    QCOMPARE(device.value("Scope"), "Updated");
     device.tap("grpRating");
     device.tap("4 - Very Good");
+    QCOMPARE(device.value("Vendor Rating"), "Updated");
 }
 
 // Whether the keyboard's input goes to the named control.
@@ -708,6 +711,8 @@ private slots:
             device.hub()->push(Screen::AddEditCensusCompanyNav);
             device.settle();
             fillVendorLine(device);
+            if (QTest::currentTestFailed())
+                return;
         } else if (form.startsWith("photo editor")) {
             device.tap("grpPhotos1");
             device.tapNear("East wing from the parking lot", "btn_edit");
