@@ -597,16 +597,17 @@ private slots:
                             {"FileName", fileName},
                             {"UserID", dana},
                             {"Date", day}}};
-        QVERIFY(bool(device.context().store.saveACollectionToXMLFile(
-            waiting, kinds::photos.pictureQueue.in(device.scope()))));
+        QVERIFY(bool(
+            device.context().store.saveACollectionToXMLFile(waiting, kinds::photos.pictureQueue.in(device.scope()))));
 
         device.tap("grpPhotos1");
         if (!online)
             device.goOffline();
         device.tapNear("East wing from the parking lot", "btn_edit");
         QCOMPARE(device.screen(), "EditPhotoNav");
-        QVERIFY(device.sees(offered ? "This image has not been uploaded. please press ''Upload Pending Image''"
-                                    : "This image has not been uploaded. please connect to the internet and try again"));
+        QVERIFY(device.sees(offered
+                                ? "This image has not been uploaded. please press ''Upload Pending Image''"
+                                : "This image has not been uploaded. please connect to the internet and try again"));
         QCOMPARE(device.sees("btnUploadPending"), offered);
     }
 

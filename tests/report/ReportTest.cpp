@@ -732,8 +732,8 @@ private slots:
         QVERIFY(photos.last()["FileName"].startsWith("LID"));
         if (!takenHere) {
             photos.last().set("FileName", "site-7601.jpg");
-            QVERIFY(bool(
-                device.context().store.saveACollectionToXMLFile(photos, files::censusPhotos.in(device.scope()))));
+            QVERIFY(
+                bool(device.context().store.saveACollectionToXMLFile(photos, files::censusPhotos.in(device.scope()))));
         }
         if (online) {
             office.misbehave("saveProgressImg", Mishap::Hold);
@@ -744,8 +744,9 @@ private slots:
         device.tap("btn_edit");
         QCOMPARE(device.screen(), "EditPhoto");
         QVERIFY(isLocalId(device.rows(files::censusPhotos).last()["UploadID"]));
-        QVERIFY(device.sees(offered ? "This image has not been uploaded. please press ''Upload Pending Image''"
-                                    : "This image has not been uploaded. please connect to the internet and try again"));
+        QVERIFY(device.sees(offered
+                                ? "This image has not been uploaded. please press ''Upload Pending Image''"
+                                : "This image has not been uploaded. please connect to the internet and try again"));
         QCOMPARE(device.sees("btnUploadPending"), offered);
     }
 
@@ -755,10 +756,12 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("said");
-        QTest::newRow("written") << "" << "Uploading...";
+        QTest::newRow("written") << ""
+                                 << "Uploading...";
         QTest::newRow("record gone") << "record gone"
                                      << "This record is no longer on this device, so the changes could not be saved.";
-        QTest::newRow("disk full") << "disk full" << "Could not save on this device: No space left on device";
+        QTest::newRow("disk full") << "disk full"
+                                   << "Could not save on this device: No space left on device";
     }
 
     void aPhotoSaveSaysUploadingOnlyWhenItWrites()
