@@ -44,7 +44,7 @@ void typeInto(Device &device, const QString &field, const QString &text)
     device.type(field, text);
 }
 
-// A vendor's census line with every value filled, on the open census addition.
+// A vendor's census line with every value filled, on the open census addition. Each pick reads as Updated on its line.
 void fillVendorLine(Device &device)
 {
     device.tap("Summit Electric");
@@ -55,10 +55,13 @@ void fillVendorLine(Device &device)
     device.tap("btncontinue");
     device.tap("grpMileston");
     device.tap("Electrical rough-in");
+    QCOMPARE(device.value("Task"), "Updated");
     device.tap("grpScope");
     device.tap("SC-01 Power and lighting");
+    QCOMPARE(device.value("Scope"), "Updated");
     device.tap("grpRating");
     device.tap("4 - Very Good");
+    QCOMPARE(device.value("Vendor Rating"), "Updated");
 }
 
 // Whether the keyboard's input goes to the named control.
@@ -564,6 +567,50 @@ private slots:
         QCOMPARE(office.lastCall("saveDailyReportPhoto")[3], office.day(daySelected ? -1 : 0));
     }
 
+    // The editor of a photo whose picture waits on the device points to the upload button and offers it: online, and
+    // offline for a picture taken on this device, whose name is its local id. Offline, any other asks for a connection.
+    void aWaitingPhotoOfAnotherDayPointsToTheUploadButton_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("online") << true << "site-7502.jpg" << true;
+        QTest::newRow("offline, taken here") << false << "LID71229202691530.jpg" << true;
+        QTest::newRow("offline, named by the back office") << false << "site-7502.jpg" << false;
+    }
+
+    void aWaitingPhotoOfAnotherDayPointsToTheUploadButton()
+    {
+        QFETCH(bool, online);
+        QFETCH(QString, fileName);
+        QFETCH(bool, offered);
+        Office office;
+        demo::Record *photo = demo::find(office.company().photos, {{"UploadID", "7502"}});
+        QVERIFY(photo);
+        photo->insert("FileName", fileName);
+        const QString day = photo->value("DateCreated");
+        QCOMPARE(day, office.day(-1));
+        Device device(office);
+        openYesterday(device);
+        const Rows waiting{{{"LocalImgId", "7502"},
+                            {"ImageInstance", "added"},
+                            {"FileName", fileName},
+                            {"UserID", dana},
+                            {"Date", day}}};
+        QVERIFY(bool(
+            device.context().store.saveACollectionToXMLFile(waiting, kinds::photos.pictureQueue.in(device.scope()))));
+
+        device.tap("grpPhotos1");
+        if (!online)
+            device.goOffline();
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        QVERIFY(device.sees(offered
+                                ? "This image has not been uploaded. please press ''Upload Pending Image''"
+                                : "This image has not been uploaded. please connect to the internet and try again"));
+        QCOMPARE(device.sees("btnUploadPending"), offered);
+    }
+
     // A picture that the back office does not have is said to be missing, in the list and in the editor.
     void aMissingPictureIsSaid()
     {
@@ -665,6 +712,8 @@ private slots:
             device.hub()->push(Screen::AddEditCensusCompanyNav);
             device.settle();
             fillVendorLine(device);
+            if (QTest::currentTestFailed())
+                return;
         } else if (form.startsWith("photo editor")) {
             device.tap("grpPhotos1");
             device.tapNear("East wing from the parking lot", "btn_edit");
@@ -777,6 +826,28 @@ private slots:
         device.back();
 
         QCOMPARE(snapshot(device), before);
+    }
+
+    // Leaving the settings shows the sections of the card's report again, and a first text goes into that report.
+    void theSectionsKeepTheirReportAfterTheSettings()
+    {
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.tap("grpObs1");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+
+        device.choose("menuSettings");
+        QCOMPARE(device.screen(), "MenuSettings");
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReportObsNav");
+        QCOMPARE(office.lastCall("getObservations"), QStringList({"7002", dana, "ridgeline"}));
+        device.tap("Delays");
+        QCOMPARE(device.state(), "addObs");
+        device.type("txtObservation", "Crane late by an hour");
+        device.tap("save");
+        QCOMPARE(office.lastCall("updateObservations"),
+                 QStringList({"ridgeline", "7002", "DELAY", "Crane late by an hour"}));
     }
 
     // A forced opening of the observations of another day fetches them again, as every opening does, and leaves today's

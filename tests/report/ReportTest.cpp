@@ -700,10 +700,25 @@ private slots:
         QCOMPARE(device.text("lblDescription"), "");
     }
 
-    // The editor of a photo whose picture waits on the device points to the upload button and offers it, online also
-    // while the photo's record has not reached the back office yet, and offline for a picture taken here.
+    // The editor of a photo whose picture waits on the device points to the upload button and offers it: online, also
+    // while the photo's record has not reached the back office yet, and offline for a picture taken here, whose name
+    // is its local id. Offline, a picture named otherwise asks for a connection.
+    void aWaitingPhotoPointsToTheUploadButton_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("takenHere");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("offline, taken here") << false << true << true;
+        QTest::newRow("offline, named otherwise") << false << false << false;
+        QTest::newRow("online, taken here") << true << true << true;
+        QTest::newRow("online, named otherwise") << true << false << true;
+    }
+
     void aWaitingPhotoPointsToTheUploadButton()
     {
+        QFETCH(bool, online);
+        QFETCH(bool, takenHere);
+        QFETCH(bool, offered);
         Office office;
         Device device(office);
         openReport(device);
@@ -713,22 +728,70 @@ private slots:
         device.tap("btnGallery");
         device.type("txtPhotoDesc", "Footings");
         device.tap("btnSave");
-        const QString waiting = "This image has not been uploaded. please press ''Upload Pending Image''";
+        Rows photos = device.rows(files::censusPhotos);
+        QVERIFY(photos.last()["FileName"].startsWith("LID"));
+        if (!takenHere) {
+            photos.last().set("FileName", "site-7601.jpg");
+            QVERIFY(
+                bool(device.context().store.saveACollectionToXMLFile(photos, files::censusPhotos.in(device.scope()))));
+        }
+        if (online) {
+            office.misbehave("saveProgressImg", Mishap::Hold);
+            device.goOnline();
+        }
 
         device.tap("grpPhotos2");
         device.tap("btn_edit");
         QCOMPARE(device.screen(), "EditPhoto");
-        QVERIFY(device.rows(files::censusPhotos).last()["FileName"].startsWith("LID"));
-        QVERIFY(device.sees(waiting));
-        QVERIFY(device.sees("btnUploadPending"));
-        device.tap("btnCancel");
-
-        office.misbehave("saveProgressImg", Mishap::Hold);
-        device.goOnline();
-        device.tap("btn_edit");
         QVERIFY(isLocalId(device.rows(files::censusPhotos).last()["UploadID"]));
-        QVERIFY(device.sees(waiting));
-        QVERIFY(device.sees("btnUploadPending"));
+        QVERIFY(device.sees(offered
+                                ? "This image has not been uploaded. please press ''Upload Pending Image''"
+                                : "This image has not been uploaded. please connect to the internet and try again"));
+        QCOMPARE(device.sees("btnUploadPending"), offered);
+    }
+
+    // A photo's Save says "Uploading..." only when it writes: when the record is gone from the device by then, or the
+    // disk refuses the change, the user sees that nothing was saved.
+    void aPhotoSaveSaysUploadingOnlyWhenItWrites_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("written") << ""
+                                 << "Uploading...";
+        QTest::newRow("record gone") << "record gone"
+                                     << "This record is no longer on this device, so the changes could not be saved.";
+        QTest::newRow("disk full") << "disk full"
+                                   << "Could not save on this device: No space left on device";
+    }
+
+    void aPhotoSaveSaysUploadingOnlyWhenItWrites()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        device.tap("grpphoto");
+        device.hardware.media.picture = samplePicture({800, 600});
+        device.tap("btnGallery");
+        device.type("txtPhotoDesc", "Footings");
+        device.tap("btnSave");
+        device.tap("grpPhotos2");
+        device.tap("btn_edit");
+        device.type("txtPhotoDesc", "Footings, east side");
+        // The toasts of going offline and of the photo's adding are gone by now.
+        device.wait(5s);
+        device.takeToasts();
+
+        if (fault == "record gone")
+            QVERIFY(bool(device.context().store.saveACollectionToXMLFile({}, files::censusPhotos.in(device.scope()))));
+        device.hardware.disk.full = fault == "disk full";
+        device.tap("btnSave");
+        QCOMPARE(device.text("toast"), said);
+        QCOMPARE(device.takeToasts().contains("Uploading..."), fault.isEmpty());
+        QCOMPARE(device.screen(), fault.isEmpty() ? "ProgressReport" : "EditPhoto");
+        QCOMPARE(rowsMatching(device.rows(kinds::photos.queue), {{"EventType", "edited"}}).isEmpty(), !fault.isEmpty());
     }
 
     // Offline the sections come from the file while it holds the report's rows; after a refresh they are asked for,

@@ -79,8 +79,6 @@ void EditPhoto::save()
 
 void EditPhoto::write()
 {
-    // Said at every Save, also when the photo's record is gone by now and nothing is written.
-    hub().generalMessage(tr("Uploading..."));
     Change change(store());
     const Row stored = storedRecord(change, kinds::photos, workorder().reportPhoto["UploadID"]);
     if (stored.isEmpty())
@@ -100,6 +98,8 @@ void EditPhoto::write()
     if (!commit(change))
         return;
 
+    // Only once written: a record that is gone, or a disk that refused the change, has said so instead.
+    hub().generalMessage(tr("Uploading..."));
     hub().push(Screen::ProgressReport, {.values = {{"editPhotoProgress", "true"}}}, Slide::Right);
 }
 

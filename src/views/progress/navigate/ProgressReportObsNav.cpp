@@ -8,8 +8,9 @@ using namespace std::chrono_literals;
 void ProgressReportObsNav::open()
 {
     // A card's report is taken whole, empty values too: an author or user left over from the report chosen before
-    // would stand for this one.
-    if (workorder().DailybandSelected == "edit") {
+    // would stand for this one. Pushed without it, back from the settings or the detail, the sections keep the report
+    // already chosen.
+    if (workorder().DailybandSelected == "edit" && data().values.contains("DailyReportIDSelected")) {
         workorder().DailyReportIDSelected = data()["DailyReportIDSelected"];
         workorder().AuthorSelected = data()["AuthorSelected"];
         workorder().DialogStatusSelected = data()["DialogStatusSelected"];
