@@ -183,6 +183,9 @@ private slots:
         rig.office.replyWithRows("getDailyReports_v4", {othersReport});
         fetch(rig, downloads::dailyReportsOnOpening(rig.scope(), day));
         QCOMPARE(reportIds(), (QStringList{"880", "LID7"}));
+        rig.office.replyWithRows("getDailyReports_v4", {});
+        fetch(rig, downloads::dailyReportsOnOpening(rig.scope(), day));
+        QCOMPARE(reportIds(), (QStringList{"880", "LID7"}));
     }
 
     void aVendorsScopesComeTogether()
