@@ -144,6 +144,9 @@ public:
             qFatal("The back office cannot listen: %s", qPrintable(m_office.errorString()));
         QDir().mkpath(m_folder + "/logs");
         QDir().mkpath(m_folder + "/tmp");
+        // Qt takes a runtime folder only when its owner alone may enter it.
+        QDir().mkpath(m_folder + "/runtime");
+        QFile::setPermissions(m_folder + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     Tally run(int rounds)
@@ -248,8 +251,9 @@ private:
         environment.insert("QT_QUICK_BACKEND", "software");
         environment.insert("QT_MEDIA_BACKEND", "ffmpeg");
         environment.insert("LC_ALL", "C.UTF-8");
-        // A killed life cannot remove its temporary folders; in the soak's own folder they go with it.
+        // A killed life cannot remove its temporary and runtime folders; in the soak's own folder they go with it.
         environment.insert("TMPDIR", m_folder + "/tmp");
+        environment.insert("XDG_RUNTIME_DIR", m_folder + "/runtime");
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.setStandardOutputFile(QString("%1/logs/round-%2.txt").arg(m_folder).arg(round));
