@@ -76,11 +76,15 @@ endfunction()
 set(TARNWELL_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_MEDIA_BACKEND=ffmpeg LC_ALL=C.UTF-8 QML_DISABLE_DISK_CACHE=1)
 
+# What every test runs under: a runtime folder of its own, removed at its end. Without one, Qt leaves a folder in the
+# temporary folder.
+set(TARNWELL_TEST_LAUNCHER ${PROJECT_SOURCE_DIR}/tests/with-runtime-dir)
+
 # tarnwell_test(<name> LABEL <area> [SOURCES <file>...] [DEPENDS <target>...])
 # Builds <name>.cpp as a Qt Test program that runs without a screen.
 function(tarnwell_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;DEPENDS")
     tarnwell_program(${name} SOURCES ${name}.cpp ${arg_SOURCES} DEPENDS Qt6::Test ${arg_DEPENDS})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${TARNWELL_TEST_LAUNCHER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS ${arg_LABEL} TIMEOUT 900 ENVIRONMENT "${TARNWELL_TEST_ENVIRONMENT}")
 endfunction()

@@ -144,6 +144,9 @@ public:
             qFatal("The back office cannot listen: %s", qPrintable(m_office.errorString()));
         QDir().mkpath(m_folder + "/logs");
         QDir().mkpath(m_folder + "/tmp");
+        // Qt takes a runtime folder only when its owner alone may enter it.
+        QDir().mkpath(m_folder + "/runtime");
+        QFile::setPermissions(m_folder + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     Tally run(int rounds)
@@ -248,8 +251,9 @@ private:
         environment.insert("QT_QUICK_BACKEND", "software");
         environment.insert("QT_MEDIA_BACKEND", "ffmpeg");
         environment.insert("LC_ALL", "C.UTF-8");
-        // A killed life cannot remove its temporary folders; in the soak's own folder they go with it.
+        // A killed life cannot remove its temporary and runtime folders; in the soak's own folder they go with it.
         environment.insert("TMPDIR", m_folder + "/tmp");
+        environment.insert("XDG_RUNTIME_DIR", m_folder + "/runtime");
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.setStandardOutputFile(QString("%1/logs/round-%2.txt").arg(m_folder).arg(round));
@@ -438,28 +442,45 @@ private:
     void findStuck()
     {
         Snapshot device(m_folder + "/data");
-        QDirIterator files(device.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            const QString name = files.fileName();
-            const StorePath file(QDir(device.path()).relativeFilePath(path));
+        // Listed before any is read: reading a damaged file sets it aside beside itself.
+        QStringList found;
+        for (QDirIterator files(device.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+            found.append(QDir(device.path()).relativeFilePath(files.next()));
+        found.sort();
+        for (const QString &relative : std::as_const(found)) {
+            const QString name = relative.section(u'/', -1);
+            const auto stuck = [&](int count, const QString &what) {
+                m_tally.stuck += count;
+                say(QString("stuck: %1: %2").arg(relative, what));
+            };
+            const StorePath file = storePathOf(relative);
             const bool isQueue = name.endsWith("Pending.xml") || name == files::contactEventsSync.name
                                  || name == files::unconfirmedCommits.name || name == files::favoritesSync.name;
+            const qsizetype problemsBefore = device.problems.size();
             if (name.contains(".damaged-") || name == "intent.json") {
-                ++m_tally.stuck;
-                say("stuck: " + file.toString());
+                stuck(1, "left over from a change or a damaged file");
+            } else if (!file.isValid()) {
+                // The store could not name it, so nothing below could read it.
+                stuck(1, "a name that the store does not take");
             } else if (isQueue) {
-                const qsizetype entries = device.rows(file).size();
-                if (entries > 0)
-                    say(QString("stuck: %1 entries in %2").arg(entries).arg(file.toString()));
-                m_tally.stuck += int(entries);
+                if (const qsizetype entries = device.rows(file).size(); entries > 0)
+                    stuck(int(entries), QString("%1 entries").arg(entries));
             } else if (name.endsWith(".xml")) {
                 device.rows(file);
             }
+            for (qsizetype index = problemsBefore; index < device.problems.size(); ++index)
+                stuck(1, device.problems[index]);
         }
-        for (const QString &problem : std::as_const(device.problems))
-            say("stuck: " + problem);
-        m_tally.stuck += int(device.problems.size());
+    }
+
+    // A store path grows one segment at a time.
+    static StorePath storePathOf(const QString &relative)
+    {
+        const QStringList segments = relative.split(u'/');
+        StorePath path(segments.first());
+        for (const QString &segment : segments.sliced(1))
+            path = path / segment;
+        return path;
     }
 
     static bool sameValue(const QString &held, const QString &confirmed)
