@@ -68,6 +68,16 @@ void writeObservation(Device &device, const QString &section, const QString &tex
     device.tap("save");
 }
 
+void addPhoto(Device &device, const QString &description, QSize size = {800, 600})
+{
+    device.tap("grpphoto");
+    device.hardware.media.picture = samplePicture(size);
+    device.tap("btnGallery");
+    if (!description.isEmpty())
+        device.type("txtPhotoDesc", description);
+    device.tap("btnSave");
+}
+
 demo::Table ofDana(const demo::Table &table, const char *dayField, const QString &day)
 {
     return demo::where(table, {{"UserID", dana}, {dayField, day}});
@@ -94,11 +104,7 @@ private slots:
         enterCensus(device, "Marlow Architects", "3");
         enterCensus(device, "Summit Electric", "5", "SC-02 Fire alarm / 01");
         writeObservation(device, "Work Performed", "Conduit pulled on level 2");
-        device.tap("grpphoto");
-        device.hardware.media.picture = samplePicture({1600, 1200});
-        device.tap("btnGallery");
-        device.type("txtPhotoDesc", "Conduit runs");
-        device.tap("btnSave");
+        addPhoto(device, "Conduit runs", {1600, 1200});
 
         // One local Draft report holds it all.
         const Rows reports = rowsMatching(device.rows(files::dailyprogress), {{"UserID", dana}});
@@ -690,10 +696,7 @@ private slots:
         Device device(office);
         openReport(device);
         device.goOffline();
-        device.tap("grpphoto");
-        device.hardware.media.picture = samplePicture({800, 600});
-        device.tap("btnGallery");
-        device.tap("btnSave");
+        addPhoto(device, {});
         device.tap("grpPhotos2");
         QCOMPARE(device.screen(), "PrgsRprtPhotosDetail");
         QCOMPARE(device.rows(files::censusPhotosFiltered).size(), 1);
@@ -723,11 +726,7 @@ private slots:
         Device device(office);
         openReport(device);
         device.goOffline();
-        device.tap("grpphoto");
-        device.hardware.media.picture = samplePicture({800, 600});
-        device.tap("btnGallery");
-        device.type("txtPhotoDesc", "Footings");
-        device.tap("btnSave");
+        addPhoto(device, "Footings");
         Rows photos = device.rows(files::censusPhotos);
         QVERIFY(photos.last()["FileName"].startsWith("LID"));
         if (!takenHere) {
@@ -772,11 +771,7 @@ private slots:
         Device device(office);
         openReport(device);
         device.goOffline();
-        device.tap("grpphoto");
-        device.hardware.media.picture = samplePicture({800, 600});
-        device.tap("btnGallery");
-        device.type("txtPhotoDesc", "Footings");
-        device.tap("btnSave");
+        addPhoto(device, "Footings");
         device.tap("grpPhotos2");
         device.tap("btn_edit");
         device.type("txtPhotoDesc", "Footings, east side");
