@@ -71,12 +71,12 @@ private slots:
         QCOMPARE(device.state(), "favorites");
         QVERIFY(device.sees("2400117") && device.sees("Summit Electric"));
 
-        // A search that fails shows the stored favourites, and no message.
+        // A search that fails shows the favourites as this view read them, which is none, and no message.
         device.takeToasts();
         office.misbehave("getFavorites_v2", Mishap::SoapFault);
         search(device, "24002");
         QCOMPARE(device.state(), "favorites");
-        QVERIFY(device.sees("favoriteList") && device.sees("2400117"));
+        QVERIFY(!device.sees("2400117") && !device.sees("2400203"));
         QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
         QVERIFY(device.takeToasts().isEmpty());
         QCOMPARE(device.rows(files::favorites).size(), 4);
@@ -101,22 +101,22 @@ private slots:
         QCOMPARE(device.screen(), "MenuWorkorder");
     }
 
-    // A search that ends without an answer, also after the search box was closed, leaves the user's favourites to
-    // see and to open, as the file holds them.
-    void aFailedSearchShowsTheStoredFavourites_data()
+    // A search that ends without an answer, also after the search box was closed, shows the favourites as the view
+    // read them: none, since it was pushed for the search. Its stored rows would read as what the search found.
+    void aFailedSearchShowsNoRows_data()
     {
         QTest::addColumn<bool>("unreachable");
         QTest::newRow("service unreachable") << true;
         QTest::newRow("gone offline") << false;
     }
 
-    void aFailedSearchShowsTheStoredFavourites()
+    void aFailedSearchShowsNoRows()
     {
         QFETCH(bool, unreachable);
         Office office;
         Device device(office);
         office.misbehave("getFavorites_v2", Mishap::Hold);
-        search(device, "24002");
+        search(device, "2400");
         QVERIFY(device.sees("loading"));
         device.tap("closeSearch");
         QVERIFY(!device.sees("txtToSearch"));
@@ -131,21 +131,24 @@ private slots:
 
         QCOMPARE(device.state(), "favorites");
         QVERIFY(!device.sees("loading"));
-        const Rows stored = device.rows(files::favorites);
-        QCOMPARE(stored.size(), 4);
         for (const char *row : {"2400117", "2400152", "2300981", "Summit Electric"})
-            QVERIFY2(device.sees(row), row);
-        device.wait(25s);
-        QVERIFY(device.sees("2400117"));
+            QVERIFY2(!device.sees(row), row);
+        QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
+        // No word of the search; going offline has the hub's own.
+        QCOMPARE(device.takeToasts(), unreachable ? QStringList() : QStringList{"You are in Offline Mode"});
+        QCOMPARE(device.rows(files::favorites).size(), 4);
 
+        // The menu's favourites bring the list back.
         office.setOffline(false);
         device.goOnline();
+        device.choose("menufavorites");
+        QVERIFY(device.sees("favoriteList") && device.sees("2400117"));
         device.tap("2400117");
         QCOMPARE(device.screen(), "MenuWorkorder");
     }
 
-    // A fault of the rights shows the favourites while the search is out; its answer then shows what was found, and the
-    // rows act as search results.
+    // A fault of the rights shows the favourites, none, while the search is out; its answer then shows what was
+    // found, and the rows act as search results.
     void aSearchAnsweredAfterAFaultShowsItsRows()
     {
         Office office;
@@ -154,7 +157,7 @@ private slots:
         office.misbehave("getFavorites_v2", Mishap::Hold);
         search(device, "2400152");
         QCOMPARE(device.state(), "favorites");
-        QVERIFY(device.sees("favoriteList") && device.sees("2300981"));
+        QVERIFY(!device.sees("2300981") && !device.sees("Summit Electric"));
 
         office.release("getFavorites_v2");
         device.settle();
@@ -163,6 +166,17 @@ private slots:
         device.tapNear("2400152", "imgFavorite");
         device.tap("yes");
         QVERIFY(device.state() == "search" && device.findNear("2400152", "imgNoFavorite"));
+    }
+
+    // A search that finds nothing shows an empty list, with no word of its own.
+    void aSearchThatFindsNothingShowsAnEmptyList()
+    {
+        Office office;
+        Device device(office);
+        search(device, "no such work order");
+        QCOMPARE(device.state(), "search");
+        QVERIFY(!device.sees("2400117"));
+        QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
     }
 
     void searchingAndAdding()

@@ -190,12 +190,16 @@ void Favorites::showList(const QString &state)
     emit changed();
 }
 
-// Whatever was being waited for will not come. A search that failed shows the favourites too: an empty list would
-// leave nothing on screen, not even a word, until the list was opened again.
+// Whatever was being waited for will not come. A view pushed for a search has not read the favourites, and so shows
+// none of them: the stored rows would read as the search's answer.
 void Favorites::takeFault()
 {
     if (state() != "loadingFavorites")
         return;
+    if (m_searchMode) {
+        m_rows->setRows({});
+        return showList("favorites");
+    }
     if (!store().exists(files::favorites.in(scope())))
         return showLoadFailure();
     m_searchMode = false;

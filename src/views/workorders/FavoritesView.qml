@@ -15,7 +15,7 @@ ScreenPage {
     ListPage {
         id: list
 
-        objectName: page.screen.searchMode ? "searchList" : "favoriteList"
+        objectName: page.screen.searchMode && page.screen.state !== "favorites" ? "searchList" : "favoriteList"
         visible: count > 0
         model: page.screen.rows
         // A tapped row is the selected one, on which a question then acts.
@@ -38,10 +38,9 @@ ScreenPage {
     }
 
     StatusPanel {
-        visible: list.count === 0 && page.screen.state !== "alertsyncMEssage"
+        visible: page.screen.state === "nofavorites"
         kind: StatusPanel.Empty
-        title: page.screen.searchMode ? qsTr("Nothing was found") : qsTr("You have no favorites yet")
-        text: page.screen.searchMode ? qsTr("Try another text, or search by something else.")
-                                     : qsTr("Search for a work order from the menu, and tap its star to keep it here.")
+        title: qsTr("You have no favorites yet")
+        text: qsTr("Search for a work order from the menu, and tap its star to keep it here.")
     }
 }
