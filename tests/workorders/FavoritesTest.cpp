@@ -397,6 +397,62 @@ private slots:
         QVERIFY(hasFolder(device, "2400117"));
     }
 
+    // A company's id may be a work order's. Its removal, queued offline, neither hides that work order from the next
+    // download, with its folder then cleaned up, nor is it dropped unsent when that work order is added.
+    void aQueuedCompanyRemovalLeavesTheWorkorderOfItsId_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("download") << false;
+        QTest::newRow("adding the work order") << true;
+    }
+
+    void aQueuedCompanyRemovalLeavesTheWorkorderOfItsId()
+    {
+        QFETCH(bool, adding);
+        Office office;
+        office.replyWithRows("getFavorites_v2", {{{"ID", "2400117"},
+                                                  {"Source", "Workorders"},
+                                                  {"Favorite", adding ? "" : "1"},
+                                                  {"Title", "Clinic"},
+                                                  {"Status", "In Progress"}},
+                                                 {{"ID", "2400117"},
+                                                  {"Source", "Company"},
+                                                  {"Favorite", "1"},
+                                                  {"Title", "Namesake"},
+                                                  {"EntityID", "9001"}}});
+        Device device(office);
+        if (!adding) {
+            device.openWorkorder("2400117");
+            device.back();
+        }
+        device.goOffline();
+        device.tapNear("Namesake", "imgFavorite");
+        device.tap("yes");
+        QCOMPARE(device.rows(files::favoritesSync).size(), 1);
+
+        office.misbehave("RemoveFavoriteList", Mishap::SoapFault, Office::always);
+        device.goOnline();
+        if (adding) {
+            device.tapNear("Clinic", "imgNoFavorite");
+            device.tap("yes");
+            QCOMPARE(office.lastCall("AddFavorite_v2"),
+                     QStringList({"ridgeline", "101", "2400117", "Workorders", "2400117"}));
+            QCOMPARE(device.rows(files::favoritesSync).size(), 1);
+        } else {
+            device.refresh();
+            QCOMPARE(device.state(), "favorites");
+            QVERIFY(containsRow(device.rows(files::favorites), {{"ID", "2400117"}, {"Source", "Workorders"}}));
+            QVERIFY(hasFolder(device, "2400117"));
+            QVERIFY(device.sees("Clinic") && !device.sees("Namesake"));
+        }
+
+        // The back office gets the company's removal as it always did.
+        office.behave();
+        device.choose("menufavorites");
+        QCOMPARE(office.lastCall("RemoveFavoriteList"), {"ridgeline,101,2400117"});
+        QVERIFY(!device.has(files::favoritesSync));
+    }
+
     void anIdThatCannotNameAFolderOpensAndDeletesNothing()
     {
         Office office;

@@ -25,6 +25,18 @@ CallToken whileOnline(Session &session, const CallToken &call)
     return ended;
 }
 
+// A queued removal keeps the kind of row that it removed, since a company and a work order may share an id; the back
+// office never gets it. An entry without one stands for either kind.
+QList<Row> queuedRemovalsOf(const Row &row)
+{
+    return {{{"WorkorderId", row["ID"]}, {"Source", row["Source"]}}, {{"WorkorderId", row["ID"]}, {"Source", ""}}};
+}
+
+bool isRemovedBy(const Row &row, const Rows &removals)
+{
+    return std::ranges::any_of(queuedRemovalsOf(row), [&](const Row &key) { return containsRow(removals, key); });
+}
+
 void commitAndFinish(Synchroniser &sync, Change &change, const CallToken &token)
 {
     const Status written = change.commit();
@@ -50,7 +62,7 @@ Download download(const GlobalLoginUser &signedIn, const Scope &user)
         const StorePath queue = files::favoritesSync.in(user);
         return [=, queuedAtStart = store.readXMLFileToACollection(queue)](Change &change, Rows rows) {
             const Rows removals = queuedAtStart + change.rows(queue);
-            rows.removeIf([&](const Row &row) { return containsRow(removals, {{"WorkorderId", row["ID"]}}); });
+            rows.removeIf([&](const Row &row) { return isRemovedBy(row, removals); });
             change.write(files::favorites.in(user), rows);
         };
     };
@@ -71,8 +83,9 @@ CallToken add(Synchroniser &sync, const Scope &user, const Row &row)
             Change change(sync.store);
             change.removeAll(files::favorites.in(user), {{"ID", row["ID"]}, {"Source", row["Source"]}});
             change.append(files::favorites.in(user), favourite);
-            // Sent later, a queued removal would undo this.
-            change.removeAll(files::favoritesSync.in(user), {{"WorkorderId", row["ID"]}});
+            // Sent later, a queued removal of this row would undo this.
+            for (const Row &key : queuedRemovalsOf(row))
+                change.removeAll(files::favoritesSync.in(user), key);
             commitAndFinish(sync, change, done);
         });
     return done;
@@ -94,7 +107,8 @@ CallToken remove(Synchroniser &sync, const Scope &user, const Row &row)
                 change.append(files::favoritesSync.in(user), {{"Company", user.companyLogin},
                                                               {"UserId", user.userId},
                                                               {"WorkorderId", row["ID"]},
-                                                              {"Action", "remove"}});
+                                                              {"Action", "remove"},
+                                                              {"Source", row["Source"]}});
             }
             change.removeAll(files::favorites.in(user), {{"ID", row["ID"]}, {"Source", row["Source"]}});
             // The folder is left alone: while the call was out the work order could be opened again and work saved in
