@@ -75,6 +75,12 @@ void walkWorkorders(Walk &walk)
     device.tap("Company");
     device.tap("actionSearch");
     walk.at("Favorites", "companies");
+    device.type("txtToSearch", "no such work order");
+    device.tap("actionSearch");
+    walk.at("Favorites", "nothingFound");
+    walk.office.misbehave("getFavorites_v2", Mishap::SoapFault);
+    device.tap("actionSearch");
+    walk.at("Favorites", "searchFailed");
     device.tap("closeSearch");
     device.choose("menufavorites");
 
