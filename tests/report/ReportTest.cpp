@@ -391,6 +391,84 @@ private slots:
         }
     }
 
+    // A census line's task or scope list that could not be fetched, with none on the device, is said to be missing,
+    // where the greyed line would read as a work order without tasks or a vendor without scopes. With the list on the
+    // device, or offline, the form opens on what the device holds; a company that is no vendor needs no scopes.
+    void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("onDevice");
+        QTest::addColumn<QString>("line");   // The line whose list is looked at when the form opens.
+        QTest::addColumn<QString>("listed"); // What that list shows, or "" when the line is greyed.
+        QTest::addColumn<bool>("failed");
+
+        QTest::newRow("tasks, none on the device") << "GetMilestoneLst"
+                                                   << "Summit Electric" << true << false << ""
+                                                   << "" << true;
+        QTest::newRow("tasks, on the device") << "GetMilestoneLst"
+                                              << "Summit Electric" << true << true << "grpMileston"
+                                              << "Site work" << false;
+        QTest::newRow("tasks, offline, none on the device") << "GetMilestoneLst"
+                                                            << "Summit Electric" << false << false << "grpMileston"
+                                                            << "" << false;
+        QTest::newRow("scopes, none on the device") << "GetScopeLst"
+                                                    << "Summit Electric" << true << false << ""
+                                                    << "" << true;
+        QTest::newRow("scopes, on the device") << "GetScopeLst"
+                                               << "Summit Electric" << true << true << "grpScope"
+                                               << "SC-01 Power and lighting" << false;
+        QTest::newRow("scopes of no vendor, none on the device")
+            << "GetScopeLst"
+            << "Marlow Architects" << true << false << "grpMileston"
+            << "Site work" << false;
+    }
+
+    void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, company);
+        QFETCH(bool, online);
+        QFETCH(bool, onDevice);
+        QFETCH(QString, line);
+        QFETCH(QString, listed);
+        QFETCH(bool, failed);
+        Office office;
+        Device device(office);
+        openReport(device);
+        if (!online)
+            device.goOffline();
+        device.tap("grpcensus");
+        const QString vendor = company == "Summit Electric" ? "31" : "0";
+        const StorePath list = operation == "GetMilestoneLst" ? files::milestones.in(device.scope())
+                                                              : files::vendorScopes(device.scope(), vendor);
+        if (!onDevice)
+            QFile::remove(device.context().store.absolutePath(list));
+        QCOMPARE(device.context().store.exists(list), onDevice);
+        office.misbehave(operation, Mishap::SoapFault, Office::always);
+        const qsizetype asked = office.calls(operation).size();
+        device.tap(company);
+        QCOMPARE(device.screen(), "AddEditCensusDetail");
+        // With the list on the device, only a refresh asks for it again.
+        if (onDevice)
+            device.refresh();
+
+        QCOMPARE(office.calls(operation).size() > asked, online);
+        QCOMPARE(device.sees("loadFailed"), failed);
+        QVERIFY(!device.sees("loading"));
+        QCOMPARE(device.sees("btnSave"), !failed);
+        if (failed)
+            return;
+        device.tap(line);
+        if (listed.isEmpty()) {
+            QCOMPARE(device.state(), "normal");
+        } else {
+            QVERIFY(device.sees(listed));
+            device.tap("cancel");
+        }
+    }
+
     // Save is there before a picture is chosen, and does nothing. Only Android previews the picture, and only one
     // that says how the camera was held; the record names the file as Android tells of it.
     void aPhotoIsPreviewedOnlyOnAndroidFromItsExif_data()
