@@ -913,26 +913,56 @@ private slots:
         QCOMPARE(rowsMatching(kept, {{"DateSubmitted", firstDay}}).size(), 1);
     }
 
-    // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.
+    // A section without a row of the day cannot take a text, and its panel keeps what was typed. The first text's
+    // panel stays open without a word; the detail says that nothing was saved, where it would otherwise say
+    // "Updated" of its shown text.
+    void anObservationWithoutItsRowIsNotClaimed_data()
+    {
+        QTest::addColumn<bool>("firstText");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("first text") << true << "";
+        QTest::newRow("detail")
+            << false << "This section is not on this device for the report's day, so the text was not saved.";
+    }
+
     void anObservationWithoutItsRowIsNotClaimed()
     {
+        QFETCH(bool, firstText);
+        QFETCH(QString, said);
         Office office;
         Device device(office);
         openReport(device);
         device.goOffline();
-        device.tap("grpObservation");
+        if (!firstText) {
+            writeObservation(device, "Work Performed", "Crane inspection booked");
+            device.tap("grpObs2");
+            device.tap("Work Performed");
+            device.wait(500ms);
+            QCOMPARE(device.screen(), "PrgsRprtObsDetail");
+        } else {
+            device.tap("grpObservation");
+        }
         const StorePath file = files::observations.in(device.scope());
         LocalXMLOperations &store = device.context().store;
-        QVERIFY(bool(store.saveACollectionToXMLFile(
-            rowsMatching(store.readXMLFileToACollection(file), {{"UserID", "104"}}), file)));
+        const Rows others = rowsMatching(store.readXMLFileToACollection(file), {{"UserID", "104"}});
+        const qsizetype queued = device.rows(kinds::observations.queue).size();
+        // The toasts of going offline and of the first text are gone by now.
+        device.wait(5s);
+        device.takeToasts();
+        QVERIFY(bool(store.saveACollectionToXMLFile(others, file)));
 
-        device.tap("Work Performed");
+        if (firstText)
+            device.tap("Work Performed");
+        else
+            device.tap("EditObs");
         device.type("txtObservation", "Crane inspection passed");
         device.tap("save");
-        QVERIFY(device.takeToasts().contains(
-            "This section is not on this device for the report's day, so the text was not saved."));
+        QCOMPARE(device.takeToasts(), said.isEmpty() ? QStringList() : QStringList{said});
+        QCOMPARE(device.screen(), firstText ? "ProgressReportObs" : "PrgsRprtObsDetail");
+        QVERIFY(device.sees("txtObservation"));
         QCOMPARE(device.text("txtObservation"), "Crane inspection passed");
-        QVERIFY(!device.has(kinds::observations.queue));
+        QCOMPARE(device.rows(kinds::observations.queue).size(), queued);
+        QCOMPARE(store.readXMLFileToACollection(file), others);
     }
 };
 
