@@ -781,6 +781,36 @@ private slots:
         QCOMPARE(device.text("lblDescription"), "");
     }
 
+    // A photo whose picture waits on the device points, in the list, to the hub's upload button and has none of its
+    // own; that button sends the picture.
+    void aWaitingPhotoInTheListPointsToTheHubsButton()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        office.misbehave("upload", Mishap::Http500, Office::always);
+        addPhoto(device, "Footings");
+        device.settle();
+        const QString id = device.rows(files::censusPhotos).last()["UploadID"];
+        QVERIFY(!isLocalId(id));
+        QVERIFY(!rowsMatching(device.rows(kinds::photos.pictureQueue), {{"LocalImgId", id}}).isEmpty());
+        device.back();
+        device.tap("imgProgress");
+        QVERIFY(device.sees("loadprogressimg"));
+        office.behave();
+
+        device.tap("grpPhotos2");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetail");
+        QVERIFY(device.sees("This image has not been uploaded. please press ''Upload Pending Image''"));
+        QVERIFY(!device.sees("btnUploadPending"));
+        QVERIFY(device.sees("loadprogressimg"));
+        const qsizetype uploads = office.uploads().size();
+        device.tap("loadprogressimg");
+        device.settle();
+        QCOMPARE(office.uploads().size(), uploads + 1);
+        QVERIFY(device.rows(kinds::photos.pictureQueue).isEmpty());
+    }
+
     // The editor of a photo whose picture waits on the device points to the upload button and offers it: online, also
     // while the photo's record has not reached the back office yet, and offline for a picture taken here, whose name
     // is its local id. Offline, a picture named otherwise asks for a connection.
