@@ -421,8 +421,8 @@ private slots:
                                                << "SC-01 Power and lighting" << false;
         QTest::newRow("scopes of no vendor, none on the device")
             << "GetScopeLst"
-            << "Marlow Architects" << true << false << "grpMileston"
-            << "Site work" << false;
+            << "Marlow Architects" << true << false << ""
+            << "" << true;
     }
 
     void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched()

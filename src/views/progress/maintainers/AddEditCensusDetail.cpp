@@ -89,8 +89,7 @@ void AddEditCensusDetail::loadScopes()
     if (!files::vendorScopes(scope(), vendor).isValid())
         return showCompanyCensus();
     load(downloads::vendorScopes(scope(), vendor), data().zyncData && isOnline(), [this](const LoadedList &scopes) {
-        // Only a vendor's form shows its scopes; any other's does without them.
-        if (scopes.end == LoadedList::Failed && !scopes.onDevice && isVendor())
+        if (scopes.end == LoadedList::Failed && !scopes.onDevice)
             return showLoadFailure();
         m_scopes = scopes.rows;
         showCompanyCensus();
