@@ -444,6 +444,36 @@ private slots:
         QVERIFY(!device.sees("btnSave"));
     }
 
+    // The census editor of another day, too, says that a task or scope list could not be fetched when the device has
+    // none, where a greyed line would read as a work order without tasks or a vendor without scopes.
+    void aCensusLineOfAnotherDayWithoutItsPickListSaysItCouldNotBeFetched_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("tasks") << "GetMilestoneLst";
+        QTest::newRow("scopes") << "GetScopeLst";
+    }
+
+    void aCensusLineOfAnotherDayWithoutItsPickListSaysItCouldNotBeFetched()
+    {
+        QFETCH(QString, operation);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.tap("grpCensus1");
+        device.tap("Summit Electric");
+        device.wait(500ms);
+        const StorePath list = operation == "GetMilestoneLst" ? files::milestones.in(device.scope())
+                                                              : files::vendorScopes(device.scope(), "31");
+        QVERIFY(QFile::remove(device.context().store.absolutePath(list)));
+        office.misbehave(operation, Mishap::SoapFault);
+        const qsizetype asked = office.calls(operation).size();
+        device.tap("EditCensus");
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QCOMPARE(office.calls(operation).size(), asked + 1);
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("btnSave"));
+    }
+
     // A photo's description of another day is changed at the back office; only the author's Draft offers it.
     void photosOfAnotherDayAreChangedAtTheBackOffice()
     {

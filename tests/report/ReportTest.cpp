@@ -391,6 +391,84 @@ private slots:
         }
     }
 
+    // A census line's task or scope list that could not be fetched, with none on the device, is said to be missing,
+    // where the greyed line would read as a work order without tasks or a vendor without scopes. With the list on the
+    // device, or offline, the form opens on what the device holds; a company that is no vendor needs no scopes.
+    void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("onDevice");
+        QTest::addColumn<QString>("line");   // The line whose list is looked at when the form opens.
+        QTest::addColumn<QString>("listed"); // What that list shows, or "" when the line is greyed.
+        QTest::addColumn<bool>("failed");
+
+        QTest::newRow("tasks, none on the device") << "GetMilestoneLst"
+                                                   << "Summit Electric" << true << false << ""
+                                                   << "" << true;
+        QTest::newRow("tasks, on the device") << "GetMilestoneLst"
+                                              << "Summit Electric" << true << true << "grpMileston"
+                                              << "Site work" << false;
+        QTest::newRow("tasks, offline, none on the device") << "GetMilestoneLst"
+                                                            << "Summit Electric" << false << false << "grpMileston"
+                                                            << "" << false;
+        QTest::newRow("scopes, none on the device") << "GetScopeLst"
+                                                    << "Summit Electric" << true << false << ""
+                                                    << "" << true;
+        QTest::newRow("scopes, on the device") << "GetScopeLst"
+                                               << "Summit Electric" << true << true << "grpScope"
+                                               << "SC-01 Power and lighting" << false;
+        QTest::newRow("scopes of no vendor, none on the device")
+            << "GetScopeLst"
+            << "Marlow Architects" << true << false << ""
+            << "" << true;
+    }
+
+    void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, company);
+        QFETCH(bool, online);
+        QFETCH(bool, onDevice);
+        QFETCH(QString, line);
+        QFETCH(QString, listed);
+        QFETCH(bool, failed);
+        Office office;
+        Device device(office);
+        openReport(device);
+        if (!online)
+            device.goOffline();
+        device.tap("grpcensus");
+        const QString vendor = company == "Summit Electric" ? "31" : "0";
+        const StorePath list = operation == "GetMilestoneLst" ? files::milestones.in(device.scope())
+                                                              : files::vendorScopes(device.scope(), vendor);
+        if (!onDevice)
+            QFile::remove(device.context().store.absolutePath(list));
+        QCOMPARE(device.context().store.exists(list), onDevice);
+        office.misbehave(operation, Mishap::SoapFault, Office::always);
+        const qsizetype asked = office.calls(operation).size();
+        device.tap(company);
+        QCOMPARE(device.screen(), "AddEditCensusDetail");
+        // With the list on the device, only a refresh asks for it again.
+        if (onDevice)
+            device.refresh();
+
+        QCOMPARE(office.calls(operation).size() > asked, online);
+        QCOMPARE(device.sees("loadFailed"), failed);
+        QVERIFY(!device.sees("loading"));
+        QCOMPARE(device.sees("btnSave"), !failed);
+        if (failed)
+            return;
+        device.tap(line);
+        if (listed.isEmpty()) {
+            QCOMPARE(device.state(), "normal");
+        } else {
+            QVERIFY(device.sees(listed));
+            device.tap("cancel");
+        }
+    }
+
     // Save is there before a picture is chosen, and does nothing. Only Android previews the picture, and only one
     // that says how the camera was held; the record names the file as Android tells of it.
     void aPhotoIsPreviewedOnlyOnAndroidFromItsExif_data()
@@ -703,6 +781,36 @@ private slots:
         QCOMPARE(device.text("lblDescription"), "");
     }
 
+    // A photo whose picture waits on the device points, in the list, to the hub's upload button and has none of its
+    // own; that button sends the picture.
+    void aWaitingPhotoInTheListPointsToTheHubsButton()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        office.misbehave("upload", Mishap::Http500, Office::always);
+        addPhoto(device, "Footings");
+        device.settle();
+        const QString id = device.rows(files::censusPhotos).last()["UploadID"];
+        QVERIFY(!isLocalId(id));
+        QVERIFY(!rowsMatching(device.rows(kinds::photos.pictureQueue), {{"LocalImgId", id}}).isEmpty());
+        device.back();
+        device.tap("imgProgress");
+        QVERIFY(device.sees("loadprogressimg"));
+        office.behave();
+
+        device.tap("grpPhotos2");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetail");
+        QVERIFY(device.sees("This image has not been uploaded. please press ''Upload Pending Image''"));
+        QVERIFY(!device.sees("btnUploadPending"));
+        QVERIFY(device.sees("loadprogressimg"));
+        const qsizetype uploads = office.uploads().size();
+        device.tap("loadprogressimg");
+        device.settle();
+        QCOMPARE(office.uploads().size(), uploads + 1);
+        QVERIFY(device.rows(kinds::photos.pictureQueue).isEmpty());
+    }
+
     // The editor of a photo whose picture waits on the device points to the upload button and offers it: online, also
     // while the photo's record has not reached the back office yet, and offline for a picture taken here, whose name
     // is its local id. Offline, a picture named otherwise asks for a connection.
@@ -835,26 +943,56 @@ private slots:
         QCOMPARE(rowsMatching(kept, {{"DateSubmitted", firstDay}}).size(), 1);
     }
 
-    // A section without a row of the day cannot take a text: the panel says so and keeps what was typed.
+    // A section without a row of the day cannot take a text, and its panel keeps what was typed. The first text's
+    // panel stays open without a word; the detail says that nothing was saved, where it would otherwise say
+    // "Updated" of its shown text.
+    void anObservationWithoutItsRowIsNotClaimed_data()
+    {
+        QTest::addColumn<bool>("firstText");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("first text") << true << "";
+        QTest::newRow("detail")
+            << false << "This section is not on this device for the report's day, so the text was not saved.";
+    }
+
     void anObservationWithoutItsRowIsNotClaimed()
     {
+        QFETCH(bool, firstText);
+        QFETCH(QString, said);
         Office office;
         Device device(office);
         openReport(device);
         device.goOffline();
-        device.tap("grpObservation");
+        if (!firstText) {
+            writeObservation(device, "Work Performed", "Crane inspection booked");
+            device.tap("grpObs2");
+            device.tap("Work Performed");
+            device.wait(500ms);
+            QCOMPARE(device.screen(), "PrgsRprtObsDetail");
+        } else {
+            device.tap("grpObservation");
+        }
         const StorePath file = files::observations.in(device.scope());
         LocalXMLOperations &store = device.context().store;
-        QVERIFY(bool(store.saveACollectionToXMLFile(
-            rowsMatching(store.readXMLFileToACollection(file), {{"UserID", "104"}}), file)));
+        const Rows others = rowsMatching(store.readXMLFileToACollection(file), {{"UserID", "104"}});
+        const qsizetype queued = device.rows(kinds::observations.queue).size();
+        // The toasts of going offline and of the first text are gone by now.
+        device.wait(5s);
+        device.takeToasts();
+        QVERIFY(bool(store.saveACollectionToXMLFile(others, file)));
 
-        device.tap("Work Performed");
+        if (firstText)
+            device.tap("Work Performed");
+        else
+            device.tap("EditObs");
         device.type("txtObservation", "Crane inspection passed");
         device.tap("save");
-        QVERIFY(device.takeToasts().contains(
-            "This section is not on this device for the report's day, so the text was not saved."));
+        QCOMPARE(device.takeToasts(), said.isEmpty() ? QStringList() : QStringList{said});
+        QCOMPARE(device.screen(), firstText ? "ProgressReportObs" : "PrgsRprtObsDetail");
+        QVERIFY(device.sees("txtObservation"));
         QCOMPARE(device.text("txtObservation"), "Crane inspection passed");
-        QVERIFY(!device.has(kinds::observations.queue));
+        QCOMPARE(device.rows(kinds::observations.queue).size(), queued);
+        QCOMPARE(store.readXMLFileToACollection(file), others);
     }
 };
 

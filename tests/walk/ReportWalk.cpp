@@ -2,6 +2,8 @@
 
 #include "support/SamplePictures.h"
 
+#include <QFile>
+
 namespace {
 
 void typeNumber(Device &device, const QString &field, const QString &value)
@@ -116,6 +118,30 @@ void walkReport(Walk &walk)
     device.back();
     device.tap("grpWeather1");
     walk.at("ProgressReport", "toast-notOwn");
+
+    // A picture that the attachment host refused waits on the device: its row points to the hub's upload button.
+    walk.office.misbehave("upload", Mishap::Http500, Office::always);
+    device.tap("grpphoto");
+    device.hardware.media.picture = samplePicture({1200, 1600});
+    device.tap("btnGallery");
+    device.type("txtPhotoDesc", "Rebar of level 3");
+    device.tap("btnSave");
+    device.back();
+    device.tap("imgProgress");
+    device.tap("grpPhotos3");
+    walk.at("PrgsRprtPhotosDetail", "waiting");
+    walk.office.behave();
+    device.tap("loadprogressimg");
+    device.back();
+
+    // The tasks could not be fetched, and the device has none.
+    QFile::remove(device.context().store.absolutePath(files::milestones.in(device.scope())));
+    walk.office.misbehave("GetMilestoneLst", Mishap::SoapFault);
+    device.tap("grpcensus");
+    device.tap("CompaniesRenderer");
+    walk.at("AddEditCensusDetail", "failed");
+    device.back();
+    device.back();
 
     // Without the right to edit, the stored weather is only shown.
     device.context().session.permissions.setGranted(Right::EditProgressReport, false);

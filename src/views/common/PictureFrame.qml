@@ -11,6 +11,8 @@ ColumnLayout {
     property string caption
     property real pictureHeight: Theme.pictureHeight
     readonly property bool filled: String(picture.source) !== ""
+    // Where the note names the hub's upload button, as in a list of report photos, the frame has none of its own.
+    property bool offersUpload: true
 
     signal tapped(url source)
     signal uploadClicked
@@ -87,7 +89,7 @@ ColumnLayout {
     PrimaryButton {
         objectName: "btnUploadPending"
         Layout.fillWidth: true
-        visible: frame.picture.uploadOffered
+        visible: frame.offersUpload && frame.picture.uploadOffered
         secondary: true
         iconName: "upload"
         text: qsTr("Upload Pending Image")

@@ -123,10 +123,3 @@ void PrgsRprtPhotosDetail::goToEditPhotos(int index)
                                      {"DialogStatusSelected", data()["DialogStatusSelected"]},
                                      {"ReportUserIDSelected", data()["ReportUserIDSelected"]}}});
 }
-
-void PrgsRprtPhotosDetail::uploadPending()
-{
-    hub().uploads()->uploadReportPictures();
-    for (AttachedPicture *picture : std::as_const(m_pictures))
-        picture->setUploadOffered(false);
-}

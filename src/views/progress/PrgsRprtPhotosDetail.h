@@ -29,7 +29,6 @@ public:
 public slots:
     void showphotozoom(const QUrl &source);
     void goToEditPhotos(int index);
-    void uploadPending();
 
 signals:
     void shown();

@@ -54,8 +54,8 @@ ScreenPage {
                 objectName: "thumbimage"
                 Layout.preferredWidth: -1
                 picture: photo.picture
+                offersUpload: false
                 onTapped: source => page.screen.showphotozoom(source)
-                onUploadClicked: page.screen.uploadPending()
             }
         }
     }

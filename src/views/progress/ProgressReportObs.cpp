@@ -17,11 +17,6 @@ QString saveDay(ModuleView &view)
     return toWireDate(view.clock().today());
 }
 
-QString noRowMessage()
-{
-    return QObject::tr("This section is not on this device for the report's day, so the text was not saved.");
-}
-
 } // namespace
 
 QString observationDayText(ModuleView &view)
@@ -88,11 +83,10 @@ bool ProgressReportObs::writeText(const QString &text)
     const Row key{{"UserID", user().UserID}, {"DateSubmitted", day}, {"IdDRptShortDesc", section}};
 
     Change change(store());
-    if (!change.updateFirst(file, key, {{"ContentDesc", text}})) {
-        if (succeeded(change.status()))
-            toast(noRowMessage(), std::chrono::milliseconds(3000));
+    // Without the section's row of that day nothing is written, and nothing is said: the panel stays open with the
+    // text, which the user can still take elsewhere.
+    if (!change.updateFirst(file, key, {{"ContentDesc", text}}))
         return false;
-    }
     obs_AddPending(change, scope(), section, QueueEvent::edited(contentTag), day);
     dailyReport_AddDraft(change, session(), day, {{"ObsCount", "1"}});
     return succeeded(change.commit());
@@ -287,8 +281,10 @@ bool PrgsRprtObsDetail::writeText(const QString &text)
     const Row key{{"UserID", user().UserID}, {"DateSubmitted", day}, {"IdDRptShortDesc", section}};
     Change change(store());
     if (!change.updateFirst(files::observations.in(scope()), key, {{"ContentDesc", text}})) {
+        // The detail would otherwise close its panel on a text that went nowhere.
         if (succeeded(change.status()))
-            toast(noRowMessage(), std::chrono::milliseconds(3000));
+            toast(tr("This section is not on this device for the report's day, so the text was not saved."),
+                  std::chrono::milliseconds(3000));
         return false;
     }
     obs_AddPending(change, scope(), section, QueueEvent::edited(contentTag), day);

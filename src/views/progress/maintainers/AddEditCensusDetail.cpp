@@ -60,8 +60,11 @@ void AddEditCensusDetail::open()
     else
         hub().refresh()->hiddenSync();
 
-    // Offline, or when the service fails, the lists are what the device holds.
+    // Offline the lists are what the device holds, empty when it has none. A list that could not be fetched and is not
+    // on the device is said to be missing: a greyed line would read as a work order without tasks.
     load(downloads::milestones(scope()), data().zyncData && isOnline(), [this](const LoadedList &tasks) {
+        if (tasks.end == LoadedList::Failed && !tasks.onDevice)
+            return showLoadFailure();
         m_tasks = tasks.rows;
         loadScopes();
     });
@@ -86,6 +89,8 @@ void AddEditCensusDetail::loadScopes()
     if (!files::vendorScopes(scope(), vendor).isValid())
         return showCompanyCensus();
     load(downloads::vendorScopes(scope(), vendor), data().zyncData && isOnline(), [this](const LoadedList &scopes) {
+        if (scopes.end == LoadedList::Failed && !scopes.onDevice)
+            return showLoadFailure();
         m_scopes = scopes.rows;
         showCompanyCensus();
     });
