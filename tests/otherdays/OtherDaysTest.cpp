@@ -597,8 +597,8 @@ private slots:
         QCOMPARE(office.lastCall("saveDailyReportPhoto")[3], office.day(daySelected ? -1 : 0));
     }
 
-    // The editor of a photo whose picture waits on the device points to the upload button and offers it: online, and
-    // offline for a picture taken on this device, whose name is its local id. Offline, any other asks for a connection.
+    // The editor of a photo whose picture waits on the device points to the hub's upload button: online, and offline
+    // for a picture taken on this device, whose name is its local id. Offline, any other asks for a connection.
     void aWaitingPhotoOfAnotherDayPointsToTheUploadButton_data()
     {
         QTest::addColumn<bool>("online");
@@ -638,7 +638,8 @@ private slots:
         QVERIFY(device.sees(offered
                                 ? "This image has not been uploaded. please press ''Upload Pending Image''"
                                 : "This image has not been uploaded. please connect to the internet and try again"));
-        QCOMPARE(device.sees("btnUploadPending"), offered);
+        // The button that the note names is the hub's.
+        QVERIFY(!device.sees("btnUploadPending"));
     }
 
     // A picture that the back office does not have is said to be missing, in the list and in the editor.

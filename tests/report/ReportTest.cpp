@@ -419,10 +419,9 @@ private slots:
         QTest::newRow("scopes, on the device") << "GetScopeLst"
                                                << "Summit Electric" << true << true << "grpScope"
                                                << "SC-01 Power and lighting" << false;
-        QTest::newRow("scopes of no vendor, none on the device")
-            << "GetScopeLst"
-            << "Marlow Architects" << true << false << ""
-            << "" << true;
+        QTest::newRow("scopes of no vendor, none on the device") << "GetScopeLst"
+                                                                 << "Marlow Architects" << true << false << ""
+                                                                 << "" << true;
     }
 
     void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched()
@@ -811,9 +810,9 @@ private slots:
         QVERIFY(device.rows(kinds::photos.pictureQueue).isEmpty());
     }
 
-    // The editor of a photo whose picture waits on the device points to the upload button and offers it: online, also
-    // while the photo's record has not reached the back office yet, and offline for a picture taken here, whose name
-    // is its local id. Offline, a picture named otherwise asks for a connection.
+    // The editor of a photo whose picture waits on the device points to the hub's upload button: online, also while
+    // the photo's record has not reached the back office yet, and offline for a picture taken here, whose name is its
+    // local id. Offline, a picture named otherwise asks for a connection.
     void aWaitingPhotoPointsToTheUploadButton_data()
     {
         QTest::addColumn<bool>("online");
@@ -854,7 +853,8 @@ private slots:
         QVERIFY(device.sees(offered
                                 ? "This image has not been uploaded. please press ''Upload Pending Image''"
                                 : "This image has not been uploaded. please connect to the internet and try again"));
-        QCOMPARE(device.sees("btnUploadPending"), offered);
+        // The button that the note names is the hub's.
+        QVERIFY(!device.sees("btnUploadPending"));
     }
 
     // A photo's Save says "Uploading..." only when it writes: when the record is gone from the device by then, or the

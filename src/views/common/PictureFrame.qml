@@ -11,7 +11,7 @@ ColumnLayout {
     property string caption
     property real pictureHeight: Theme.pictureHeight
     readonly property bool filled: String(picture.source) !== ""
-    // Where the note names the hub's upload button, as in a list of report photos, the frame has none of its own.
+    // Where the note names the hub's upload button, as with the report photos, the frame has none of its own.
     property bool offersUpload: true
 
     signal tapped(url source)

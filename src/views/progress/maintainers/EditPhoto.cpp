@@ -42,8 +42,9 @@ void EditPhoto::showPicture()
 
 void EditPhoto::showWaitingPicture(const StorePath &file)
 {
-    // The upload button sends the photo's record first where it has none at the back office yet. Offline, a picture
-    // taken on this device, whose name is its local id, still points to that button; any other asks for a connection.
+    // The hub's upload button sends the photo's record first where it has none at the back office yet. Offline, a
+    // picture taken on this device, whose name is its local id, still points to that button; any other asks for a
+    // connection.
     m_picture->showWaiting(file, isOnline() || workorder().reportPhoto["FileName"].startsWith("LID"));
 }
 
@@ -63,12 +64,6 @@ void EditPhoto::zoom()
 {
     if (!m_picture->source().isEmpty())
         panels()->zoom(m_picture->source());
-}
-
-void EditPhoto::uploadPending()
-{
-    hub().uploads()->uploadReportPictures();
-    m_picture->setUploadOffered(false);
 }
 
 void EditPhoto::save()

@@ -33,7 +33,6 @@ public slots:
     virtual void takePhoto() {}
     virtual void choosePhoto() {}
     void zoom();
-    void uploadPending();
     void save() override;
     void cancel() override;
 

@@ -28,8 +28,8 @@ ScreenPage {
                 objectName: "thumbimage"
                 Layout.preferredWidth: -1
                 picture: page.screen.picture
+                offersUpload: false
                 onTapped: page.screen.zoom()
-                onUploadClicked: page.screen.uploadPending()
             }
             StyledText { text: qsTr("Description"); look: Theme.caption }
             TextBox {
