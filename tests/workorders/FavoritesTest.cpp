@@ -77,7 +77,7 @@ private slots:
         search(device, "24002");
         QCOMPARE(device.state(), "favorites");
         QVERIFY(device.sees("favoriteList") && device.sees("2400117"));
-        QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
+        QVERIFY(!device.sees("emptyNote"));
         QVERIFY(device.takeToasts().isEmpty());
         QCOMPARE(device.rows(files::favorites).size(), 4);
         device.tap("closeSearch");
@@ -163,6 +163,22 @@ private slots:
         device.tapNear("2400152", "imgFavorite");
         device.tap("yes");
         QVERIFY(device.state() == "search" && device.findNear("2400152", "imgNoFavorite"));
+    }
+
+    // A search that finds nothing shows an empty list; a user without favourites is told how to keep one.
+    void theEmptyListsOfTheHomeScreen()
+    {
+        Office office;
+        Device device(office);
+        search(device, "no such work order");
+        QCOMPARE(device.state(), "search");
+        QVERIFY(!device.sees("searchList") && !device.sees("emptyNote"));
+
+        device.tap("closeSearch");
+        office.company().favourites.clear();
+        device.refresh();
+        QCOMPARE(device.state(), "nofavorites");
+        QVERIFY(device.sees("emptyNote") && device.sees("You have no favorites yet"));
     }
 
     void searchingAndAdding()

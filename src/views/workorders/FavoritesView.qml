@@ -37,11 +37,12 @@ ScreenPage {
         }
     }
 
+    // A search that finds nothing shows an empty list.
     StatusPanel {
-        visible: list.count === 0 && page.screen.state !== "alertsyncMEssage"
+        objectName: "emptyNote"
+        visible: list.count === 0 && !page.screen.searchMode && page.screen.state !== "alertsyncMEssage"
         kind: StatusPanel.Empty
-        title: page.screen.searchMode ? qsTr("Nothing was found") : qsTr("You have no favorites yet")
-        text: page.screen.searchMode ? qsTr("Try another text, or search by something else.")
-                                     : qsTr("Search for a work order from the menu, and tap its star to keep it here.")
+        title: qsTr("You have no favorites yet")
+        text: qsTr("Search for a work order from the menu, and tap its star to keep it here.")
     }
 }
