@@ -75,6 +75,9 @@ void walkWorkorders(Walk &walk)
     device.tap("Company");
     device.tap("actionSearch");
     walk.at("Favorites", "companies");
+    device.type("txtToSearch", "Nobody by this name");
+    device.tap("actionSearch");
+    walk.at("Favorites", "nothingFound");
     device.tap("closeSearch");
     device.choose("menufavorites");
 
