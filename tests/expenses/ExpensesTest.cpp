@@ -481,7 +481,7 @@ private slots:
             QCOMPARE(device.state(), states[index]);
             QVERIFY(!device.sees("btnSaveEA") && !device.sees("btncontinue"));
             // The charge panel shows its title alone.
-            QVERIFY(!device.sees("2400117-E02 - Equipment rental") && !device.sees("There is nothing to choose from."));
+            QVERIFY(!device.sees("2400117-E02 - Equipment rental") && !device.sees("emptyNote"));
             device.tap(index == 1 ? "Employee" : index == 2 ? "select" : "cancel");
             QCOMPARE(device.state(), "noedit");
         }

@@ -424,6 +424,15 @@ private slots:
         device.tap("Walt Jennings");
         QVERIFY(!device.sees("lblPhone"));
         QVERIFY(device.sees("groupEmail"));
+
+        // With no way to reach them at all, the page is bare: no heading, no row, no note.
+        demo::find(office.company().team, {{"FirstName", "Walt"}})->insert("EmailAddress", "");
+        device.back();
+        device.refresh();
+        device.tap("btnOther");
+        device.tap("Walt Jennings");
+        QCOMPARE(device.screen(), "MembersDetail");
+        QCOMPARE(device.texts("memberDetail"), QStringList());
     }
 
     void directionsWaitForThePositionOfEachUse()
@@ -480,7 +489,7 @@ private slots:
                                       << "lblPhone";
         QTest::newRow("with no way to reach them") << "btnOther"
                                                    << "Walt Jennings"
-                                                   << "There is no way to reach this person";
+                                                   << "memberDetail";
     }
 
     void aSwipeGoesBackWithoutRestoringTheHeader()
@@ -595,6 +604,13 @@ private slots:
         QCOMPARE(office.lastCall("InsertMobileEvents"), contactEvent(device, "", "text mobile", "301", "303-555-0122"));
         device.back();
         QCOMPARE(device.screen(), "CompanyProfile");
+
+        // A company without contact people: the heading over an empty list, and no note.
+        office.company().contacts.clear();
+        device.refresh();
+        QCOMPARE(device.state(), "Profile");
+        QVERIFY(device.sees("lblphone") && device.sees("Contacts"));
+        QCOMPARE(device.texts("contactLst"), QStringList());
     }
 
     void aCompanyPageOpensOnlyOnTheWeb()

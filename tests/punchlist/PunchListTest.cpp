@@ -349,6 +349,38 @@ private slots:
         QVERIFY(!device.sees("chckPunchID"));
     }
 
+    // An empty list says nothing: a stage without items, a pick list without rows. Only a punch list that is not on the
+    // device says so.
+    void anEmptyListShowsNoNote()
+    {
+        Office office;
+        for (const char *id : {"5011", "5012"})
+            demo::find(office.company().punchItems, {{"WorkorderPunchID", id}})->insert("PunchApprovedDate", "");
+        office.company().responsibles.clear();
+        Device device(office);
+        openPunchList(device);
+        QVERIFY(device.findNear("Approved", "(0)"));
+        device.tap("Approved");
+        QCOMPARE(device.text("lblWorkFlow"), "approved");
+        QVERIFY(!device.sees("emptyNote"));
+
+        device.back();
+        device.tap("grppunchlist");
+        device.tap("Responsible");
+        QCOMPARE(device.state(), "responsible");
+        QVERIFY(!device.sees("emptyNote") && device.sees("cancel"));
+        device.tap("cancel");
+        device.back();
+
+        device.tap("Pending");
+        device.tapNear(cut(descriptionOf(office, "5006"), 50), "btnView");
+        QVERIFY(QFile::remove(device.context().store.absolutePath(files::punchList.in(device.scope()))));
+        device.back();
+        QCOMPARE(device.screen(), "PunchListReview");
+        QCOMPARE(device.state(), "noRecords");
+        QVERIFY(device.sees("emptyNote") && device.sees("The punch list is not on this device"));
+    }
+
     // Only the stored locations bring the punch bar in; a download leaves it as it was.
     void aDownloadLeavesThePunchBarAsItWas()
     {

@@ -257,6 +257,22 @@ private slots:
         QTest::newRow("cancelled, of a change order, a count that is no number")
             << cancelled << SectionRows{}
             << Row{{"title", "Marcus Bell "}, {"scope", "Scope: 02"}, {"census", "(0)"}, {"cancelled", "true"}};
+
+        // Only "00" reads as the original: a report made on this device has no modification, and one of the back
+        // office may come with an empty one.
+        const Row local{{"DailyReportID", "LID4"},
+                        {"DateSubmitted", "03/10/2027"},
+                        {"Author", "Marcus Bell"},
+                        {"UserID", "104"},
+                        {"DialogStatus", "Draft"}};
+        QTest::newRow("made on this device, without a modification")
+            << local << SectionRows{} << Row{{"scope", "Scope: "}};
+        Row unnamed = draft;
+        unnamed.set("WorkorderMod", "");
+        QTest::newRow("an empty modification") << unnamed << SectionRows{} << Row{{"scope", "Scope: "}};
+        Row zero = draft;
+        zero.set("WorkorderMod", "0");
+        QTest::newRow("a modification that is not \"00\"") << zero << SectionRows{} << Row{{"scope", "Scope: 0"}};
     }
 
     void card()

@@ -54,7 +54,7 @@ const QSet<QString> &tapped()
         "Company Card 4417", "2400117-E02", "Equipment rental", "Employee",
         "Overcast", "Summit Electric", "Marlow Architects", "SC-02 Fire alarm", "01", "Delays", "Work Performed",
         "East wing from the parking lot",
-        "Owen", "Tran", "Helen", "Marsh",
+        "Owen", "Tran", "Helen", "Marsh", "Walt", "Jennings",
     };
     // clang-format on
     return values;

@@ -2,12 +2,16 @@
 
 void walkInfo(Walk &walk)
 {
+    demo::find(walk.office.company().team, {{"FirstName", "Walt"}})->insert("EmailAddress", "");
     Device &device = walk.start();
     device.tap("Summit Electric");
     walk.at("CompanyProfile");
     device.tap("Owen Tran");
     walk.at("MembersDetail", "contact");
     device.back();
+    walk.office.company().contacts.clear();
+    device.refresh();
+    walk.at("CompanyProfile", "noContacts");
     device.back();
 
     device.openWorkorder();
@@ -23,6 +27,10 @@ void walkInfo(Walk &walk)
     walk.at("TeamMembers", "open");
     device.tap("Helen Marsh");
     walk.at("MembersDetail");
+    device.back();
+    device.tap("btnOther");
+    device.tap("Walt Jennings");
+    walk.at("MembersDetail", "unreachable");
     device.back();
     device.back();
 

@@ -98,6 +98,21 @@ void walkPunchList(Walk &walk)
     device.back();
     device.back();
 
+    // Empty lists: a stage without items, and a pick list without rows.
+    for (const char *id : {"5011", "5012"})
+        demo::find(walk.office.company().punchItems, {{"WorkorderPunchID", id}})->insert("PunchApprovedDate", "");
+    walk.office.company().responsibles.clear();
+    QFile::remove(device.context().store.absolutePath(files::punchListResponsible.in(device.scope())));
+    device.refresh();
+    device.tap("Approved");
+    walk.at("PunchListReview", "empty");
+    device.back();
+    device.tap("grppunchlist");
+    device.tap("Responsible");
+    walk.at("AddPunchList", "noResponsibles");
+    device.tap("cancel");
+    device.back();
+
     walk.office.misbehave("GetLocations", Mishap::Http500);
     QVERIFY(device.context().store.deleteFolder(device.scope().workorderFolder()));
     device.refresh();

@@ -82,6 +82,9 @@ void walkReport(Walk &walk)
     walk.at("ProgressReportObs", "addObs");
     device.tap("save");
     walk.at("ProgressReport", "observed");
+    // The card of the report that the first entry made on this device.
+    device.reveal("grpPhotos3");
+    walk.at("ProgressReport", "ownDraft");
 
     // Luis's own card, after his colleagues'.
     device.tap("grpCensus3");

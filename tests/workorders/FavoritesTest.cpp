@@ -77,7 +77,7 @@ private slots:
         search(device, "24002");
         QCOMPARE(device.state(), "favorites");
         QVERIFY(!device.sees("2400117") && !device.sees("2400203"));
-        QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
+        QVERIFY(!device.sees("emptyNote"));
         QVERIFY(device.takeToasts().isEmpty());
         QCOMPARE(device.rows(files::favorites).size(), 4);
         device.tap("closeSearch");
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(!device.sees("loading"));
         for (const char *row : {"2400117", "2400152", "2300981", "Summit Electric"})
             QVERIFY2(!device.sees(row), row);
-        QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
+        QVERIFY(!device.sees("emptyNote"));
         // No word of the search; going offline has the hub's own.
         QCOMPARE(device.takeToasts(), unreachable ? QStringList() : QStringList{"You are in Offline Mode"});
         QCOMPARE(device.rows(files::favorites).size(), 4);
@@ -168,15 +168,21 @@ private slots:
         QVERIFY(device.state() == "search" && device.findNear("2400152", "imgNoFavorite"));
     }
 
-    // A search that finds nothing shows an empty list, with no word of its own.
-    void aSearchThatFindsNothingShowsAnEmptyList()
+    // A search that finds nothing shows an empty list; a user without favourites is told how to keep one.
+    void theEmptyListsOfTheHomeScreen()
     {
         Office office;
         Device device(office);
         search(device, "no such work order");
         QCOMPARE(device.state(), "search");
         QVERIFY(!device.sees("2400117"));
-        QVERIFY(!device.sees("Nothing was found") && !device.sees("You have no favorites yet"));
+        QVERIFY(!device.sees("searchList") && !device.sees("emptyNote"));
+
+        device.tap("closeSearch");
+        office.company().favourites.clear();
+        device.refresh();
+        QCOMPARE(device.state(), "nofavorites");
+        QVERIFY(device.sees("emptyNote") && device.sees("You have no favorites yet"));
     }
 
     void searchingAndAdding()

@@ -47,6 +47,7 @@ PageBase {
     }
 
     StatusPanel {
+        objectName: "emptyNote"
         visible: list.count === 0 && page.emptyText !== ""
         kind: StatusPanel.Empty
         title: page.emptyText

@@ -12,7 +12,8 @@ Panel {
     // A ChoiceDelegate, which reports its own tap.
     property alias delegate: list.delegate
     property alias listName: list.objectName
-    property string emptyText: qsTr("There is nothing to choose from.")
+    // What an empty list says; without it the panel shows its title and Cancel alone.
+    property string emptyText
     property bool cancellable: true
 
     signal picked(int index)
@@ -31,8 +32,9 @@ Panel {
     }
 
     StyledText {
+        objectName: "emptyNote"
         Layout.fillWidth: true
-        visible: list.count === 0
+        visible: list.count === 0 && text !== ""
         padding: panel.padding
         text: panel.emptyText
         look: Theme.bodyMuted

@@ -46,7 +46,7 @@ void Panels::choose(const ChoiceRequest &request, std::function<void(const Row &
     m_choices->setRows(choices);
     m_controlName = request.listName;
     m_renderer = request.renderer;
-    m_emptyText = request.emptyText.value_or(tr("There is nothing to choose from."));
+    m_emptyText = request.emptyText;
     m_currentIndex = int(request.currentIndex);
 
     const auto pick = [this, rows = request.rows, onlyChanges = request.takesOnlyChanges,

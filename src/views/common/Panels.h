@@ -46,7 +46,7 @@ public:
         qsizetype currentIndex = -1;
         QString renderer; // The name of one of ui/renderers; the plain row without one.
         bool backdropCancels = false;
-        std::optional<QString> emptyText; // What an empty list says; the panel's own words without one.
+        QString emptyText; // What an empty list says; nothing without one.
         // A tap on the row that is chosen already picks nothing and leaves the panel open.
         bool takesOnlyChanges = false;
     };

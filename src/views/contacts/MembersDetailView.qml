@@ -32,6 +32,8 @@ ScreenPage {
     FormPage {
         id: form
 
+        objectName: "memberDetail"
+
         SectionHeading {
             objectName: "lblPhone"
             visible: page.texts.office !== "" || page.texts.fax !== "" || page.texts.mobile !== ""
@@ -120,14 +122,6 @@ ScreenPage {
 
                 Components.Point {}
             }
-        }
-
-        StatusPanel {
-            visible: page.texts.office === "" && page.texts.fax === "" && page.texts.mobile === ""
-                     && page.texts.email === "" && page.texts.address === ""
-            kind: StatusPanel.Empty
-            title: qsTr("There is no way to reach this person")
-            color: "transparent"
         }
     }
 }

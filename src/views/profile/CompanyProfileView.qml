@@ -100,7 +100,6 @@ ScreenPage {
 
                 objectName: "contactLst"
                 model: page.screen.contactLst
-                emptyText: qsTr("This company has no contact people.")
                 delegate: ListRow {
                     required property int index
                     required property string contactName

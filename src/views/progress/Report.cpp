@@ -161,10 +161,11 @@ void dailyReport_AddDraft(Change &change, const Session &session, const QString 
 
 namespace {
 
+// Only "00" reads as the original. A report made on this device names no modification, so its line ends at the
+// caption: the device cannot tell which one the report will cover.
 QString scopeOf(const QString &modification)
 {
-    // A report made on this device covers the work order as it stands.
-    return modification == "00" || modification.isEmpty() ? QObject::tr("Original") : modification;
+    return modification == "00" ? QObject::tr("Original") : modification;
 }
 
 } // namespace

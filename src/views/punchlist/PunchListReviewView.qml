@@ -27,8 +27,8 @@ ScreenPage {
 
     ListPage {
         model: page.screen.items
-        emptyText: page.screen.state === "noRecords" ? qsTr("The punch list is not on this device")
-                                                     : qsTr("No items are in this stage")
+        // A stage without items shows an empty list; only a missing punch list says so.
+        emptyText: page.screen.state === "noRecords" ? qsTr("The punch list is not on this device") : ""
         delegate: PunchRenderer {
             width: ListView.view.width
             onViewed: page.screen.OpenViewPunchListItem(index)

@@ -37,7 +37,9 @@ ScreenPage {
         }
     }
 
+    // A search that finds nothing, or that failed, shows an empty list.
     StatusPanel {
+        objectName: "emptyNote"
         visible: page.screen.state === "nofavorites"
         kind: StatusPanel.Empty
         title: qsTr("You have no favorites yet")

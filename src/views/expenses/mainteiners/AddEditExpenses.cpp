@@ -88,8 +88,7 @@ void AddEditExpenses::chooseCharge()
     if (m_readOnly) {
         panels()->choose({.state = m_overhead ? "selectAccountnoedit" : "selectEAnoedit",
                           .title = m_overhead ? tr("Categories") : tr("Expense Authorization"),
-                          .listName = m_overhead ? "lstAccount" : "lstEA",
-                          .emptyText = QString()},
+                          .listName = m_overhead ? "lstAccount" : "lstEA"},
                          [](const Row &) {});
         return;
     }

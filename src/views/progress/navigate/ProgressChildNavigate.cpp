@@ -35,9 +35,6 @@ Row ProgressChildNavigate::cardOf(const Row &report, const SectionRows &rows) co
     card.set("census", '(' + report["CensusCount"] + ')');
     card.set("observations", '(' + report["ObsCount"] + ')');
     card.set("photos", '(' + report["PhotoCount"] + ')');
-    // The back office names a report's modification: only "00" reads as the original.
-    if (report["WorkorderMod"].isEmpty())
-        card.set("scope", tr("Scope: %1").arg(QString()));
     return card;
 }
 
