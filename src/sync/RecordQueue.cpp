@@ -48,7 +48,7 @@ void RecordQueue::run(const Scope &scope)
         return emit drained(scope);
     if (flight && isHeld(*flight))
         return;
-    if (isCallOut(scope)) {
+    if (isInFlightElsewhere(scope)) {
         if (!m_refused.contains(scope))
             m_refused.append(scope);
         return;
@@ -93,6 +93,17 @@ bool RecordQueue::isCallOut(const Scope &user) const
 {
     return std::ranges::any_of(m_flights, [&](const FlightPointer &flight) {
         return flight->scope.sameUser(user) && flight->callsOut > 0 && isHeld(*flight);
+    });
+}
+
+// A kind has one entry in flight for the whole device, whichever work order it came from: until its reply has come
+// or its guard has passed, no other folder's queue sends. A record that the back office has taken waits only for
+// the disk.
+bool RecordQueue::isInFlightElsewhere(const Scope &scope) const
+{
+    return std::ranges::any_of(m_flights, [&](const FlightPointer &flight) {
+        return flight->scope.sameUser(scope) && queueOf(flight->scope) != queueOf(scope) && !flight->acceptedId
+               && isHeld(*flight);
     });
 }
 

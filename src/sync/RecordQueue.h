@@ -8,7 +8,8 @@
 #include <memory>
 
 // Drains the queues of one kind of record, one entry at a time and oldest first. There is a queue in each work order's
-// folder; a run that finds another folder's call out follows when that has ended.
+// folder, and one entry in flight for them all: a run that finds another folder's entry awaited sends nothing, and
+// follows when its reply comes.
 class RecordQueue : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ private:
     StorePath queueOf(const Scope &scope) const { return m_route.kind.queue.in(scope); }
     bool isHeld(const Flight &flight) const;
     bool isCallOut(const Scope &user) const;
+    bool isInFlightElsewhere(const Scope &scope) const;
     bool dropOrphans(const Scope &scope, Row &entry, Row &record);
     void restoreLostAdds(Change &change, const Scope &scope) const;
     void send(const FlightPointer &flight, const Row &record);

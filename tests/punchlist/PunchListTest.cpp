@@ -161,6 +161,41 @@ private slots:
         QCOMPARE(itemsAtOffice(office, "Loose rail").value(0)["PunchRemarks"], "");
     }
 
+    // While one work order's new item waits for its guard, another's waits on the device with it: shown in its list,
+    // claimed by no toast, and sent once the guard has passed.
+    void anItemThatWaitsForItsGuardHoldsTheItemsOfAnotherWorkorder()
+    {
+        Office office;
+        Device device(office);
+        office.misbehave("savePunchList_v3", Mishap::ReplyZero);
+        openPunchList(device);
+        fillNewItem(device, "Cracked tile");
+        device.tap("btnSavePunchList");
+
+        device.openWorkorder("2400152");
+        device.tap("imgPunchList");
+        device.tap("grppunchlist");
+        device.tap("Location");
+        device.tap("Basement");
+        write(device, "Description", "Loose rail");
+        device.tap("btnSavePunchList");
+        device.back();
+        device.tap("imgPunchList");
+        device.tap("Just Created");
+        QVERIFY(device.sees("Loose rail"));
+        QVERIFY(!device.takeToasts().contains("PunchList info updated"));
+        QVERIFY(itemsAtOffice(office, "Loose rail").isEmpty());
+        QCOMPARE(device.rows(kinds::punchItems.queue).size(), 1);
+
+        office.clock.advance(6min);
+        device.back();
+        device.back();
+        QCOMPARE(itemsAtOffice(office, "Loose rail").size(), 1);
+        QCOMPARE(device.takeToasts().count("PunchList info updated"), 1);
+        device.openWorkorder();
+        QCOMPARE(itemsAtOffice(office, "Cracked tile").size(), 1);
+    }
+
     void theAddFormChecksAndRemembers()
     {
         Office office;

@@ -291,6 +291,30 @@ private slots:
         QCOMPARE(device.state(), "noedit");
     }
 
+    // The day's first weather, saved from the add bar while the cards are still asked for, keeps its card when their
+    // list lands empty before the weather has gone.
+    void aFirstWeatherSavedWhileTheCardsLoadKeepsItsCard()
+    {
+        Office office;
+        Device device(office);
+        office.replyWithRows("getDailyReports_v4", {});
+        device.openWorkorder();
+        office.misbehave("getDailyReports_v4", Mishap::Hold);
+        office.misbehave("saveWeather_v2", Mishap::Hold);
+        device.tap("imgProgress");
+        enterWeather(device);
+        QVERIFY(device.sees("Dana Whitfield (Draft)"));
+        QCOMPARE(office.held("getDailyReports_v4") + office.held("saveWeather_v2"), 2);
+
+        office.release("getDailyReports_v4");
+        device.back();
+        device.tap("imgProgress");
+        QVERIFY(device.sees("Dana Whitfield (Draft)"));
+        office.release("saveWeather_v2");
+        device.back();
+        QCOMPARE(ofDana(office.company().weather, "DateIssued", office.day()).size(), 1);
+    }
+
     // A refresh of an edit keeps what was picked in it, and the task's name goes with the task.
     void aRefreshKeepsThePicksOfACensusEdit()
     {

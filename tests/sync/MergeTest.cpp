@@ -172,6 +172,22 @@ private slots:
         rig.settle();
         QCOMPARE(reportIds(), QStringList{"LID7"});
 
+        // Saved while the list was out, the day's first entry made the draft, and its send is still out when the
+        // list lands.
+        QVERIFY(bool(rig.context->store.saveACollectionToXMLFile({}, reports)));
+        rig.office.misbehave("getDailyReports_v4", Mishap::Hold);
+        downloads::dailyReports(rig.scope(), day).start(rig.sync());
+        rig.add(kinds::weather);
+        QVERIFY(bool(rig.context->store.saveACollectionToXMLFile({draft}, reports)));
+        rig.office.misbehave("saveWeather_v2", Mishap::Hold);
+        rig.run(kinds::weather);
+        rig.office.release("getDailyReports_v4");
+        rig.settle();
+        QCOMPARE(reportIds(), QStringList{"LID7"});
+        rig.office.release("saveWeather_v2");
+        rig.settle();
+        QVERIFY(rig.rows(kinds::weather.queue).isEmpty());
+
         // With nothing of its day waiting, the list takes its place.
         rig.office.replyWithRows("getDailyReports_v4", {othersReport});
         fetch(rig, downloads::dailyReports(rig.scope(), day));

@@ -1,6 +1,7 @@
 #include "Rig.h"
 
 Q_DECLARE_METATYPE(demo::Mishap)
+Q_DECLARE_METATYPE(Row)
 
 class RecordQueueTest : public QObject
 {
@@ -154,6 +155,73 @@ private slots:
         QCOMPARE(demo::lookUp(rig.office.company().census,
                               {{"UniqueID", rig.rows(files::census).value(0)["UniqueID"]}})["NumWorkers"],
                  "9");
+    }
+
+    // A kind has one entry in flight on the device: while a work order's entry waits for its guard, the queue of the
+    // same kind in another work order sends nothing, and claims nothing, until the guard has passed.
+    void anEntryThatWaitsForTheGuardHoldsItsKindInEveryWorkorder_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<Row>("record");
+
+        QTest::newRow("punch refused") << "punch"
+                                       << "savePunchList_v3" << Mishap::ReplyZero << Row();
+        QTest::newRow("punch out of retries") << "punch"
+                                              << "savePunchList_v3" << Mishap::SoapFault << Row();
+        QTest::newRow("weather refused") << "weather"
+                                         << "saveWeather_v2" << Mishap::ReplyZero << Row();
+        QTest::newRow("census fault") << "census"
+                                      << "saveCensus" << Mishap::SoapFault << Row();
+        QTest::newRow("observation fault") << "observation"
+                                           << "updateObservations_v2" << Mishap::SoapFault << Row();
+        QTest::newRow("photo update fault") << "photo"
+                                            << "updateProgresImg" << Mishap::SoapFault << Row{{"UploadID", "5001"}};
+    }
+
+    void anEntryThatWaitsForTheGuardHoldsItsKindInEveryWorkorder()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(QString, operation);
+        QFETCH(Mishap, mishap);
+        QFETCH(Row, record);
+        const RecordKind &kind = kindNamed(kindName);
+        Rig rig;
+        const auto openWorkorder = [&](const QString &id) {
+            rig.context->session.workorder.WorkorderID = id;
+            // A photo names its work order itself.
+            if (&kind == &kinds::photos)
+                record.set("WorkorderID", id);
+        };
+        rig.add(kind, record);
+        rig.office.misbehave(operation, mishap, Office::always);
+        rig.run(kind);
+        const qsizetype sent = rig.office.calls(operation).size();
+        QVERIFY(sent > 0);
+        rig.office.behave();
+
+        openWorkorder("2400152");
+        rig.add(kind, record);
+        rig.run(kind);
+        rig.office.clock.advance(5min + 59s);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), sent);
+        QCOMPARE(rig.rows(kind.queue).size(), 1);
+        QCOMPARE(rig.messages, QStringList());
+
+        rig.office.clock.advance(1min);
+        rig.run(kind);
+        QVERIFY(rig.office.lastCall(operation).contains("2400152"));
+        QVERIFY(rig.rows(kind.queue).isEmpty());
+        QCOMPARE(rig.messages.size(), 1);
+
+        // The first work order's entry goes at its own next run.
+        openWorkorder("2400117");
+        rig.run(kind);
+        QVERIFY(rig.office.lastCall(operation).contains("2400117"));
+        QVERIFY(rig.rows(kind.queue).isEmpty());
+        QCOMPARE(rig.messages.size(), 2);
     }
 
     void aLateReplyActsOnTheFolderOfTheUserWhoSentIt()
