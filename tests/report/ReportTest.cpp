@@ -973,15 +973,18 @@ private slots:
     void anObservationWithoutItsRowIsNotClaimed_data()
     {
         QTest::addColumn<bool>("firstText");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("first text") << true << "";
+        QTest::addColumn<bool>("unreadable"); // The file cannot be read at all, rather than lacking the row.
+        QTest::addColumn<QString>("said");    // The toast's beginning.
+        QTest::newRow("first text") << true << false << "";
+        QTest::newRow("first text, file unreadable") << true << true << "Could not save on this device: ";
         QTest::newRow("detail")
-            << false << "This section is not on this device for the report's day, so the text was not saved.";
+            << false << false << "This section is not on this device for the report's day, so the text was not saved.";
     }
 
     void anObservationWithoutItsRowIsNotClaimed()
     {
         QFETCH(bool, firstText);
+        QFETCH(bool, unreadable);
         QFETCH(QString, said);
         Office office;
         Device device(office);
@@ -1010,13 +1013,22 @@ private slots:
         else
             device.tap("EditObs");
         device.type("txtObservation", "Crane inspection passed");
+        const QString path = store.absolutePath(file);
+        if (unreadable)
+            QVERIFY(QFile::remove(path) && QDir().mkdir(path));
         device.tap("save");
-        QCOMPARE(device.takeToasts(), said.isEmpty() ? QStringList() : QStringList{said});
+        const QStringList toasts = device.takeToasts();
+        QCOMPARE(toasts.size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty())
+            QVERIFY2(toasts[0].startsWith(said), qPrintable(toasts[0]));
         QCOMPARE(device.screen(), firstText ? "ProgressReportObs" : "PrgsRprtObsDetail");
         QVERIFY(device.sees("txtObservation"));
         QCOMPARE(device.text("txtObservation"), "Crane inspection passed");
         QCOMPARE(device.rows(kinds::observations.queue).size(), queued);
-        QCOMPARE(store.readXMLFileToACollection(file), others);
+        if (unreadable)
+            QVERIFY(QDir(path).removeRecursively());
+        else
+            QCOMPARE(store.readXMLFileToACollection(file), others);
     }
 };
 

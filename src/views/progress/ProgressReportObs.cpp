@@ -84,9 +84,11 @@ bool ProgressReportObs::writeText(const QString &text)
 
     Change change(store());
     // Without the section's row of that day nothing is written, and nothing is said: the panel stays open with the
-    // text, which the user can still take elsewhere.
-    if (!change.updateFirst(file, key, {{"ContentDesc", text}}))
+    // text, which the user can still take elsewhere. A file that could not be read is said, as any failed save is.
+    if (!change.updateFirst(file, key, {{"ContentDesc", text}})) {
+        succeeded(change.status());
         return false;
+    }
     obs_AddPending(change, scope(), section, QueueEvent::edited(contentTag), day);
     dailyReport_AddDraft(change, session(), day, {{"ObsCount", "1"}});
     return succeeded(change.commit());
