@@ -46,7 +46,7 @@ void RecordQueue::run(const Scope &scope)
     }
     if (entry.isEmpty())
         return emit drained(scope);
-    if (flight && isHeld(*flight))
+    if (flight && isInFlight(flight))
         return;
     if (isInFlightElsewhere(scope)) {
         if (!m_refused.contains(scope))
@@ -96,15 +96,20 @@ bool RecordQueue::isCallOut(const Scope &user) const
     });
 }
 
-// A kind has one entry in flight for the whole device, whichever work order it came from: until its reply has come
-// or its guard has passed, no other folder's queue sends. A record that the back office has taken waits only for
-// the disk.
+// A kind has one entry in flight for the whole device, whichever work order it came from: the one sent last, until
+// its guard has passed. An entry that another has followed since is no longer in flight, whatever its clock says.
+bool RecordQueue::isInFlight(const FlightPointer &flight) const
+{
+    return flight == m_latest.lock() && isHeld(*flight);
+}
+
+// Until that entry's reply has come or its guard has passed, no other folder's queue sends. A record that the back
+// office has taken waits only for the disk.
 bool RecordQueue::isInFlightElsewhere(const Scope &scope) const
 {
-    return std::ranges::any_of(m_flights, [&](const FlightPointer &flight) {
-        return flight->scope.sameUser(scope) && queueOf(flight->scope) != queueOf(scope) && !flight->acceptedId
-               && isHeld(*flight);
-    });
+    const FlightPointer latest = m_latest.lock();
+    return latest && m_flights.value(queueOf(latest->scope)) == latest && latest->scope.sameUser(scope)
+           && queueOf(latest->scope) != queueOf(scope) && !latest->acceptedId && isInFlight(latest);
 }
 
 // Finds the first entry that still has its record, and drops those before it. False when the files let us down.
@@ -140,6 +145,7 @@ void RecordQueue::restoreLostAdds(Change &change, const Scope &scope) const
 void RecordQueue::send(const FlightPointer &flight, const Row &record)
 {
     flight->start = m_environment.clock.now();
+    m_latest = flight;
     ++flight->callsOut;
     emit m_environment.busy(true);
 

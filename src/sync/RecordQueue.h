@@ -48,6 +48,7 @@ private:
     StorePath queueOf(const Scope &scope) const { return m_route.kind.queue.in(scope); }
     bool isHeld(const Flight &flight) const;
     bool isCallOut(const Scope &user) const;
+    bool isInFlight(const FlightPointer &flight) const;
     bool isInFlightElsewhere(const Scope &scope) const;
     bool dropOrphans(const Scope &scope, Row &entry, Row &record);
     void restoreLostAdds(Change &change, const Scope &scope) const;
@@ -59,6 +60,7 @@ private:
 
     const RecordRoute &m_route;
     SyncEnvironment &m_environment;
-    QHash<StorePath, FlightPointer> m_flights;
+    QHash<StorePath, FlightPointer> m_flights; // The entry each folder took last, until it is done with.
+    std::weak_ptr<Flight> m_latest;            // Of those, the one sent last: the kind's entry in flight.
     QList<Scope> m_refused;
 };

@@ -224,6 +224,36 @@ private slots:
         QCOMPARE(rig.messages.size(), 2);
     }
 
+    // Once another work order's entry has followed it, a refused entry is in flight no more: neither its folder nor
+    // any other is held when its clock comes round to the hour again.
+    void aRefusedEntryThatOthersFollowedHoldsNothingAnHourOn()
+    {
+        Rig rig;
+        rig.add(kinds::punchItems);
+        rig.office.misbehave("savePunchList_v3", Mishap::ReplyZero);
+        rig.run(kinds::punchItems);
+        const Scope first = rig.scope();
+
+        rig.context->session.workorder.WorkorderID = "2400152";
+        rig.add(kinds::punchItems);
+        rig.office.clock.advance(6min);
+        rig.run(kinds::punchItems);
+        QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
+        const qsizetype sent = rig.office.calls("savePunchList_v3").size();
+
+        // An hour after the refused send, the second work order's next item goes at once, and so, at its next run,
+        // does the first work order's item.
+        rig.office.clock.advance(54min + 30s);
+        rig.add(kinds::punchItems);
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), sent + 1);
+        QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
+        rig.context->session.workorder.WorkorderID = first.workorderId;
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), sent + 2);
+        QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
+    }
+
     void aLateReplyActsOnTheFolderOfTheUserWhoSentIt()
     {
         Rig rig;
