@@ -55,20 +55,28 @@ private slots:
     {
         Office office;
         Device device(office);
-        // A fault of the rights shows the stored list while the favourites are still on their way.
+        // A fault of the rights shows the list as this view read it, which is nothing yet, while the favourites are
+        // on their way; their answer shows them.
         office.misbehave("GetPermissions", Mishap::SoapFault);
         office.misbehave("getFavorites_v2", Mishap::Hold);
         device.refresh();
         QCOMPARE(device.state(), "favorites");
-        QVERIFY(device.sees("2400117"));
+        QVERIFY(!device.sees("2400117") && !device.sees("emptyNote"));
         office.release("getFavorites_v2");
         device.settle();
         QCOMPARE(device.state(), "favorites");
+        QVERIFY(device.sees("2400117"));
 
+        // So does a forced download that fails, with no message; the file stays as it was.
+        device.takeToasts();
         office.misbehave("getFavorites_v2", Mishap::SoapFault);
         device.refresh();
         QVERIFY(device.sees("btnSync"));
         QCOMPARE(device.state(), "favorites");
+        QVERIFY(!device.sees("2400117") && !device.sees("Summit Electric") && !device.sees("emptyNote"));
+        QVERIFY(device.takeToasts().isEmpty());
+        QCOMPARE(device.rows(files::favorites).size(), 4);
+        device.choose("menufavorites");
         QVERIFY(device.sees("2400117") && device.sees("Summit Electric"));
 
         // A search that fails shows the favourites as this view read them, which is none, and no message.
@@ -192,11 +200,12 @@ private slots:
         QVERIFY(device.context().store.saveNodeToXMLFile(files::favoritesSync.in(device.scope()),
                                                          {{"WorkorderId", "2400203"}}));
         office.misbehave("RemoveFavoriteList", Mishap::ReplyZero, Office::always);
-        // An empty search brings the user's own favourites, which are asked for without a field to search in.
+        // An empty search brings the user's own favourites, asked for with the search-by value as the search box has
+        // it.
         QFile::remove(device.context().store.absolutePath(files::favorites.in(device.scope())));
         search(device, "");
         QCOMPARE(office.lastCall("getFavorites_v2").value(2), "");
-        QCOMPARE(office.lastCall("getFavorites_v2").value(4), "");
+        QCOMPARE(office.lastCall("getFavorites_v2").value(4), "Workorder");
         QCOMPARE(device.rows(files::favorites).size(), 4);
 
         device.type("txtToSearch", "24002");

@@ -52,11 +52,11 @@ bool isCompany(const Row &row)
     return row["Source"] == "Company";
 }
 
-Download download(const GlobalLoginUser &signedIn, const Scope &user)
+Download download(const GlobalLoginUser &signedIn, const Scope &user, const QString &searchBy)
 {
-    // The user's own favourites: no search text, and so no field to search in.
-    const auto request = [user, rolesType = signedIn.RolesType](ServTarnwell &service) {
-        return service.getFavorites_v2(user.userId, user.companyLogin, "", rolesType, "");
+    // The user's own favourites: no search text.
+    const auto request = [user, rolesType = signedIn.RolesType, searchBy](ServTarnwell &service) {
+        return service.getFavorites_v2(user.userId, user.companyLogin, "", rolesType, searchBy);
     };
     const auto prepare = [user](LocalXMLOperations &store) -> Download::Writer {
         const StorePath queue = files::favoritesSync.in(user);

@@ -9,8 +9,9 @@ namespace favorites {
 
 bool isCompany(const Row &row);
 
-// Leaves out the favourites whose removal the back office may not have had yet.
-Download download(const GlobalLoginUser &signedIn, const Scope &user);
+// Leaves out the favourites whose removal the back office may not have had yet. The search-by value goes as the list
+// was given it.
+Download download(const GlobalLoginUser &signedIn, const Scope &user, const QString &searchBy);
 
 // Online only.
 CallToken add(Synchroniser &sync, const Scope &user, const Row &row);

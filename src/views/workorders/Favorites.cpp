@@ -119,10 +119,9 @@ void Favorites::getDataView()
     const QString text = data()["WOSearch"];
     const StorePath file = files::favorites.in(scope());
     m_searchMode = !text.isEmpty();
-    // Read first: a file that turns out to be damaged beyond use is gone afterwards.
-    const Rows stored = read(files::favorites);
-    if (!m_searchMode)
-        m_rows->setRows(stored);
+    // Read first: a file that turns out to be damaged beyond use is gone afterwards. What the list shows is read when
+    // the favourites are shown.
+    read(files::favorites);
     if (text.isEmpty() && !data().zyncData && store().exists(file))
         return showFavoriteView();
     if (!isOnline())
@@ -130,7 +129,7 @@ void Favorites::getDataView()
     if (!text.isEmpty())
         return search(text);
 
-    await(favorites::download(user(), scope()).start(sync()), [this](const Reply &reply) {
+    await(favorites::download(user(), scope(), data()["SearchBy"]).start(sync()), [this](const Reply &reply) {
         if (reply.failed())
             return takeFault();
         hub().headerFavorites();
@@ -190,21 +189,13 @@ void Favorites::showList(const QString &state)
     emit changed();
 }
 
-// Whatever was being waited for will not come. A view pushed for a search has not read the favourites, and so shows
-// none of them: the stored rows would read as the search's answer.
+// Whatever was being waited for will not come. The list shows the favourites as this view last read them: none when
+// it has not read them yet, as after a download that was forced or in a view pushed for a search, where the stored
+// rows would read as the search's answer.
 void Favorites::takeFault()
 {
-    if (state() != "loadingFavorites")
-        return;
-    if (m_searchMode) {
-        m_rows->setRows({});
-        return showList("favorites");
-    }
-    if (!store().exists(files::favorites.in(scope())))
-        return showLoadFailure();
-    m_searchMode = false;
-    m_rows->setRows(read(files::favorites));
-    showList("favorites");
+    if (state() == "loadingFavorites")
+        showList("favorites");
 }
 
 // The hub is left as it is until the question is answered: a refresh that led here goes on until then.
