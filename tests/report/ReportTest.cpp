@@ -802,6 +802,8 @@ private slots:
         QCOMPARE(device.screen(), "PrgsRprtPhotosDetail");
         QCOMPARE(device.rows(files::censusPhotosFiltered).size(), 1);
         QCOMPARE(device.text("lblDescription"), "");
+        QCOMPARE(device.text("lblConfidential"), device.rows(files::censusPhotosFiltered).value(0)["Confidential"]);
+        QVERIFY(!device.text("lblConfidential").isEmpty());
     }
 
     // A photo whose picture waits on the device points, in the list, to the hub's upload button and has none of its

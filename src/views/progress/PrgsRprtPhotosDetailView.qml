@@ -40,9 +40,22 @@ ScreenPage {
                 Layout.fillWidth: true
                 spacing: Theme.space12
 
-                TextPair {
-                    upper { objectName: "lblDescription"; text: photo.description }
-                    lower { objectName: "lblConfidential"; text: qsTr("Confidential: %1").arg(photo.confidential); look: Theme.caption }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.space4
+
+                    StyledText { objectName: "lblDescription"; Layout.fillWidth: true; text: photo.description }
+                    // The label holds the value alone; its caption is the layout's.
+                    RowLayout {
+                        spacing: Theme.space4
+                        StyledText { text: qsTr("Confidential:"); look: Theme.caption }
+                        StyledText {
+                            objectName: "lblConfidential"
+                            Layout.fillWidth: true
+                            text: photo.confidential
+                            look: Theme.caption
+                        }
+                    }
                 }
                 EditButton {
                     objectName: "btn_edit"
