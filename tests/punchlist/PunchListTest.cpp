@@ -277,6 +277,23 @@ private slots:
         QCOMPARE(office.calls("savePunchList_v3").size(), added + 1);
     }
 
+    // The item view shows the location, the responsible party and the author as stored, empty ones too.
+    void anItemShowsItsEmptyFieldsEmpty()
+    {
+        Office office;
+        demo::Record *item = demo::find(office.company().punchItems, {{"WorkorderPunchID", "5005"}});
+        QVERIFY(item);
+        for (const char *field : {"LocationName", "ResponsibleFull", "Author"})
+            item->insert(field, "");
+        Device device(office);
+        openPunchList(device);
+        device.tap("Pending");
+        device.tap(cut(descriptionOf(office, "5005"), 50));
+        QCOMPARE(device.screen(), "PunchListDetails");
+        for (const char *caption : {"Location", "Responsible", "Author"})
+            QVERIFY2(device.value(caption).isEmpty(), caption);
+    }
+
     // Cancel in a picture panel puts both picture lines back as stored. The item view keeps the upload button.
     void aPicturePanelCancelPutsBothSidesBack()
     {

@@ -19,14 +19,15 @@ void PunchListDetails::open()
 
 QVariantMap PunchListDetails::texts() const
 {
+    // The location, the responsible party and the author show as they are stored, also when empty.
     const auto orNone = [](const QString &text) { return text.isEmpty() ? tr("None") : text; };
     const auto date = [&](const char *field) { return orNone(formats().shortDate(m_item[field])); };
     return {
         {"description", orNone(m_item["PunchDescription"])},
-        {"location", orNone(m_item["LocationName"])},
-        {"responsible", orNone(m_item["ResponsibleFull"])},
+        {"location", m_item["LocationName"]},
+        {"responsible", m_item["ResponsibleFull"]},
         {"requiredDate", date("PunchRequiredDate")},
-        {"author", orNone(m_item["Author"])},
+        {"author", m_item["Author"]},
         {"completedDate", date("PunchCompletedDate")},
         {"remarks", orNone(m_item["PunchRemarks"])},
         {"approvedDate", date("PunchApprovedDate")},
