@@ -433,6 +433,77 @@ private slots:
         QVERIFY(device.sees("emptyNote") && device.sees("The punch list is not on this device"));
     }
 
+    // A form takes its party list from the file, or fetches it when that is missing. A fetch that fails with no copy on
+    // the device is said to have failed: an empty panel would read as a work order without responsible parties. A reply
+    // without a list is an empty one. Offline with no copy, the add form works without parties, as an item needs none,
+    // and the edit form says that it is offline.
+    void aFormWithoutItsPartyListSaysItCouldNotBeFetched_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("onDevice");
+        QTest::addColumn<QString>("reply"); // "list", "fault" or "nothing"
+        QTest::addColumn<bool>("failed");   // Whether the form stays hidden.
+        QTest::addColumn<bool>("listed");   // Whether the responsible panel shows the work order's parties.
+
+        QTest::newRow("add, fetched") << true << true << false << "list" << false << true;
+        QTest::newRow("add, fetch fails") << true << true << false << "fault" << true << false;
+        QTest::newRow("add, reply without a list") << true << true << false << "nothing" << false << false;
+        QTest::newRow("add, on the device") << true << true << true << "fault" << false << true;
+        QTest::newRow("add, offline") << true << false << false << "list" << false << false;
+        QTest::newRow("add, offline, on the device") << true << false << true << "list" << false << true;
+        QTest::newRow("edit, fetch fails") << false << true << false << "fault" << true << false;
+        QTest::newRow("edit, offline") << false << false << false << "list" << true << false;
+    }
+
+    void aFormWithoutItsPartyListSaysItCouldNotBeFetched()
+    {
+        QFETCH(bool, adding);
+        QFETCH(bool, online);
+        QFETCH(bool, onDevice);
+        QFETCH(QString, reply);
+        QFETCH(bool, failed);
+        QFETCH(bool, listed);
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        const StorePath parties = files::punchListResponsible.in(device.scope());
+        if (!onDevice)
+            QVERIFY(QFile::remove(device.context().store.absolutePath(parties)));
+        if (reply == "fault")
+            office.misbehave("GetResponsibles", Mishap::SoapFault, Office::always);
+        if (reply == "nothing")
+            office.replyWithNothing("GetResponsibles");
+        if (!online)
+            device.goOffline();
+        const qsizetype asked = office.calls("GetResponsibles").size();
+        device.takeToasts();
+        if (adding) {
+            device.tap("grppunchlist");
+        } else {
+            device.tap("Pending");
+            device.tap("btnEdit");
+        }
+
+        QCOMPARE(device.screen(), adding ? "AddPunchList" : "EditPunchList");
+        QCOMPARE(office.calls("GetResponsibles").size() > asked, online && !onDevice);
+        // The hub's offline notice stands over the whole screen.
+        const bool offlineNotice = !adding && !online;
+        QCOMPARE(device.hubState() == "offlineErr", offlineNotice);
+        QCOMPARE(device.sees("loadFailed"), failed && !offlineNotice);
+        QVERIFY(!device.sees("loading"));
+        QCOMPARE(device.sees("btnSavePunchList"), !failed);
+        QCOMPARE(device.takeToasts(), QStringList());
+        QCOMPARE(device.context().store.exists(parties), onDevice || (reply == "list" && online));
+        if (failed)
+            return;
+        device.tap("Responsible");
+        QCOMPARE(device.state(), "responsible");
+        QCOMPARE(device.sees("Keystone Tile"), listed);
+        device.tap("cancel");
+        QCOMPARE(device.state(), "normal");
+    }
+
     // Only the stored locations bring the punch bar in; a download leaves it as it was.
     void aDownloadLeavesThePunchBarAsItWas()
     {

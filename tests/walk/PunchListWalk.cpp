@@ -113,6 +113,13 @@ void walkPunchList(Walk &walk)
     device.tap("cancel");
     device.back();
 
+    // A party list that could not be fetched, with none on the device.
+    QFile::remove(device.context().store.absolutePath(files::punchListResponsible.in(device.scope())));
+    walk.office.misbehave("GetResponsibles", Mishap::SoapFault);
+    device.tap("grppunchlist");
+    walk.at("AddPunchList", "failed");
+    device.back();
+
     walk.office.misbehave("GetLocations", Mishap::Http500);
     QVERIFY(device.context().store.deleteFolder(device.scope().workorderFolder()));
     device.refresh();

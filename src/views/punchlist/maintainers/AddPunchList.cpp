@@ -16,9 +16,8 @@ void AddPunchList::open()
     workorder().WBS.clear();
     proposeDefaults();
 
-    // An item needs no party, so the form also works without their list.
-    load(downloads::responsibles(scope()).onlyReplacedByLists(), false,
-         [this](const LoadedList &parties) { showForm(parties.rows); });
+    // An item needs no party, so offline the form also works without their list.
+    loadPartiesAndShowForm(OfflineWithoutParties::EmptyList);
 }
 
 void AddPunchList::save()

@@ -31,15 +31,10 @@ void EditPunchList::open()
     introduce(Screen::EditPunchList, tr("Edit Punch List"), Screen::PunchListReview);
     EnableControls();
 
-    load(downloads::responsibles(scope()).onlyReplacedByLists(), false, [this](const LoadedList &parties) {
-        if (parties.end == LoadedList::Offline)
-            hub().offlineErrorAction();
-        if (!parties.onDevice && parties.end != LoadedList::Downloaded)
-            return showLoadFailure();
-        showForm(parties.rows);
+    loadPartiesAndShowForm(OfflineWithoutParties::OfflineError, [this](const Rows &parties) {
         // The approval text comes from the service, so an approver picked on this device has none yet.
         if (!m_item["PunchApprovedBy"].isEmpty() && !m_approver->hasValue())
-            m_approver->showStored(findRow(parties.rows, {{"EntityID", m_item["PunchApprovedBy"]}})["Responsible"]);
+            m_approver->showStored(findRow(parties, {{"EntityID", m_item["PunchApprovedBy"]}})["Responsible"]);
     });
 }
 

@@ -69,6 +69,23 @@ void PunchForm::setResponsible(const Row &party)
     m_responsible->showPicked(name);
 }
 
+void PunchForm::loadPartiesAndShowForm(OfflineWithoutParties offline, std::function<void(const Rows &)> shown)
+{
+    load(downloads::responsibles(scope()).onlyReplacedByLists(), false,
+         [this, offline, shown = std::move(shown)](const LoadedList &parties) {
+             if (!parties.onDevice && parties.end == LoadedList::Failed)
+                 return showLoadFailure();
+             if (!parties.onDevice && parties.end == LoadedList::Offline
+                 && offline == OfflineWithoutParties::OfflineError) {
+                 hub().offlineErrorAction();
+                 return showLoadFailure();
+             }
+             showForm(parties.rows);
+             if (shown)
+                 shown(parties.rows);
+         });
+}
+
 void PunchForm::showForm(const Rows &responsibles)
 {
     m_responsibles = responsibles;

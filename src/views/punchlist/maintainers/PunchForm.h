@@ -59,7 +59,15 @@ protected:
     // The date that a date panel opens on; without one, the spinner keeps the date it shows.
     virtual QDate datePreset(const char *field) const { return fromWireDate(value(field)); }
 
-    void showForm(const Rows &responsibles);
+    // What a form does when it is offline and the device holds no party list.
+    enum class OfflineWithoutParties {
+        EmptyList,    // Shows the form with no parties to pick.
+        OfflineError, // Hands over to the hub's offline error, with the failed cover in place of the form.
+    };
+    // Shows the form with the party list from its file, or downloaded when that is missing; after a failed download,
+    // with the copy on the device. Without a copy the failed cover stands in place of the form: an empty panel would
+    // read as a work order without responsible parties. `shown` runs after the form is shown.
+    void loadPartiesAndShowForm(OfflineWithoutParties offline, std::function<void(const Rows &)> shown = {});
     // Says what is missing, if anything is.
     bool isComplete();
     // Stores and queues the side's new picture, if there is one, and puts its name and status into the edit. True when
@@ -86,6 +94,7 @@ protected:
 
 private:
     QString value(const char *field) const { return m_edit.contains(field) ? m_edit[field] : m_item[field]; }
+    void showForm(const Rows &responsibles);
     void chooseParty(const QString &state, const QString &title, const QString &listName, const QString &currentId,
                      std::function<void(const Row &)> picked);
     void editText(Panels::TextRequest request, const char *field, FormLine *line);
