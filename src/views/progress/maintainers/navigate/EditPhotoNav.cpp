@@ -76,7 +76,7 @@ void EditPhotoNav::write()
         return;
     updateDescription();
     if (m_picked) {
-        send(std::move(*m_picked));
+        send(*m_picked);
         m_picked.reset();
     }
 }
@@ -103,7 +103,7 @@ void EditPhotoNav::updateDescription()
 
 // The upload and its registration go on when the screen is left; then the hub tells of a failure. On the screen the
 // form stays off after a failure, and the user leaves by the back button.
-void EditPhotoNav::send(Picked picked)
+void EditPhotoNav::send(const Picked &picked)
 {
     m_pictureSent = true;
     setSaving(true);

@@ -34,7 +34,7 @@ private:
 
     void acquire(MediaSource::Kind source);
     void updateDescription();
-    void send(Picked picked);
+    void send(const Picked &picked);
     // The day under which a picked picture is registered: the report's, or else today.
     QString registrationDay();
 
