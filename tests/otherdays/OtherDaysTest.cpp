@@ -512,13 +512,15 @@ private slots:
         device.tap("txtPhotoDesc");
         device.press(Qt::Key_X);
         QCOMPARE(device.text("txtPhotoDesc"), longText + 'x');
-        device.type("txtPhotoDesc", "East wing, scaffold down");
-        device.tap("chkConfidential");
+        device.type("txtPhotoDesc", "East wing");
 
+        // After a failed update the form is the user's again.
         office.misbehave("updatePhoto", Mishap::SoapFault);
         device.tap("btnSave");
         QCOMPARE(device.takeToasts().last(), "Error updating...");
         QCOMPARE(device.screen(), "EditPhotoNav");
+        device.type("txtPhotoDesc", "East wing, scaffold down");
+        device.tap("chkConfidential");
         device.tap("btnSave");
         QCOMPARE(office.calls("updatePhoto").size(), 2);
         QCOMPARE(office.lastCall("updatePhoto"),
@@ -528,23 +530,12 @@ private slots:
         QCOMPARE(office.lastCall("getPhotosDailyReport"), QStringList({"7002", "2400117", "ridgeline"}));
         QVERIFY(device.sees("East wing, scaffold down"));
 
-        // A further picture goes on the same report under its day; after a failed registration it is there to try
-        // again.
+        // A further picture goes on the same report under its day.
         device.tapNear("East wing, scaffold down", "btn_edit");
         device.hardware.media.picture = samplePicture({1600, 1200});
         device.tap("btnGallery");
         const QString name = device.text("lblAttachment");
         QVERIFY2(name.startsWith("DPR2400117-00-"), qPrintable(name));
-        office.misbehave("updatePhoto", Mishap::Hold);
-        office.misbehave("saveDailyReportPhoto", Mishap::SoapFault);
-        device.tap("btnSave");
-        QCOMPARE(device.takeToasts().last(), "Error updating...");
-        QCOMPARE(device.screen(), "EditPhotoNav");
-        office.release("updatePhoto");
-        device.settle();
-        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
-        device.tapNear("East wing, scaffold down", "btn_edit");
-        device.tap("btnGallery");
         device.tap("btnSave");
         device.wait(1000ms);
         const QStringList registered = office.lastCall("saveDailyReportPhoto");
@@ -552,7 +543,6 @@ private slots:
         QCOMPARE(registered.mid(0, 4), QStringList({"ridgeline", "2400117", "7002", office.day(-1)}));
         QCOMPARE(registered[5], "East wing, scaffold down");
         QCOMPARE(registered[4], office.uploads().last().fileName);
-        QCOMPARE(office.calls("saveDailyReportPhoto").size(), 2);
         // The day's card counts it.
         device.hub()->push(Screen::ProgressReport);
         device.settle();
@@ -715,8 +705,6 @@ private slots:
                                      << QStringList{"SaveDailyReportWorkorder"};
         QTest::newRow("census line of a new report") << "census" << true << QStringList{"saveDailyReportNav"}
                                                      << QStringList{"saveDailyReportNav", "SaveDailyReportWorkorder"};
-        QTest::newRow("photo description")
-            << "photo editor" << false << QStringList{"updatePhoto"} << QStringList{"updatePhoto"};
         QTest::newRow("photo description and picture")
             << "photo editor with picture" << false << QStringList{"updatePhoto", "upload"}
             << QStringList{"updatePhoto", "upload", "saveDailyReportPhoto"};
@@ -783,6 +771,109 @@ private slots:
                 office.lastCall("SaveDailyReportWorkorder"),
                 QStringList({dana, "ridgeline", report, "1501", "3", "7.5", "Conduit pulled", "6101", "4", "801"}));
             QCOMPARE(device.screen(), "ProgressReport");
+        }
+    }
+
+    // Without a picked picture a photo's description may be sent again while it is out: Save and Cancel stay on, the
+    // description and the box hold still, so that each press sends the same values, and the first answer leaves.
+    void aPhotoDescriptionOutMayBeSentAgainOrLeft_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("answered") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    void aPhotoDescriptionOutMayBeSentAgainOrLeft()
+    {
+        QFETCH(bool, cancelled);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.tap("grpPhotos1");
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        device.type("txtPhotoDesc", "East wing, scaffold down");
+        const qsizetype listed = office.calls("getPhotosDailyReport").size();
+
+        office.misbehave("updatePhoto", Mishap::Hold, 2);
+        device.tap("btnSave");
+        QVERIFY(device.isEnabled("btnSave"));
+        QVERIFY(device.isEnabled("btnCancel"));
+        device.type("txtPhotoDesc", "Typed too late");
+        device.tap("chkConfidential");
+        QCOMPARE(device.text("txtPhotoDesc"), "East wing, scaffold down");
+        device.tap("btnSave");
+        const QStringList sent{"ridgeline", "2400117", "7002", "East wing, scaffold down", "No", "site-7502.jpg"};
+        QCOMPARE(office.calls("updatePhoto").size(), 2);
+        for (const demo::Call &call : office.calls("updatePhoto"))
+            QCOMPARE(call.arguments, sent);
+
+        if (cancelled)
+            device.tap("btnCancel");
+        office.release("updatePhoto");
+        device.settle();
+        // One list, read once: the second answer shows nothing.
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        QCOMPARE(office.calls("getPhotosDailyReport").size(), listed + 1);
+        QCOMPARE(device.takeToasts().count("Updated!"), cancelled ? 0 : 1);
+    }
+
+    // A picked picture goes once. When its upload or its registration fails, the form stays off: a registration whose
+    // answer was lost may have been made, and a second would show the picture twice. While the picture is out the
+    // description holds still, since the registration sends it as it was.
+    void aPickedPictureOfAPhotoEditorGoesOnce_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<QString>("toast"); // empty while the picture is out
+        QTest::newRow("upload under way") << "upload" << Mishap::Hold << "";
+        QTest::newRow("upload refused") << "upload" << Mishap::Http500 << "IOERROR";
+        QTest::newRow("upload dropped") << "upload" << Mishap::DropBefore << "IOERROR";
+        QTest::newRow("registration refused") << "saveDailyReportPhoto" << Mishap::SoapFault << "Error updating...";
+        QTest::newRow("registration's answer lost")
+            << "saveDailyReportPhoto" << Mishap::DropAfter << "Error updating...";
+    }
+
+    void aPickedPictureOfAPhotoEditorGoesOnce()
+    {
+        QFETCH(QString, operation);
+        QFETCH(Mishap, mishap);
+        QFETCH(QString, toast);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        device.tap("grpPhotos1");
+        device.tapNear("East wing from the parking lot", "btn_edit");
+        device.type("txtPhotoDesc", "East wing, scaffold down");
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+
+        // The update fails, so that the screen stays.
+        office.misbehave("updatePhoto", Mishap::SoapFault);
+        office.misbehave(operation, mishap);
+        device.tap("btnSave");
+        device.wait(1000ms);
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        if (!toast.isEmpty())
+            QCOMPARE(device.takeToasts().last(), toast);
+        QVERIFY(!device.isEnabled("btnSave"));
+        QVERIFY(!device.isEnabled("btnCancel"));
+        device.type("txtPhotoDesc", "Typed too late");
+        QCOMPARE(device.text("txtPhotoDesc"), "East wing, scaffold down");
+        device.tap("btnGallery");
+        device.tap("btnSave");
+        office.release(operation);
+        device.wait(1000ms);
+        QCOMPARE(office.requests("upload").size(), 1);
+        const QList<demo::Call> registrations = office.calls("saveDailyReportPhoto");
+        QCOMPARE(registrations.size(), operation == "upload" && mishap != Mishap::Hold ? 0 : 1);
+        if (!registrations.isEmpty())
+            QCOMPARE(registrations.first().arguments[5], "East wing, scaffold down");
+        QCOMPARE(office.calls("updatePhoto").size(), 1);
+
+        // The user leaves by the back button.
+        if (mishap != Mishap::Hold) {
+            device.back();
+            QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
         }
     }
 

@@ -60,6 +60,12 @@ void EditPhoto::showDay(const QString &text)
     emit changed();
 }
 
+void EditPhoto::lockFields(bool locked)
+{
+    m_fieldsLocked = locked;
+    emit changed();
+}
+
 void EditPhoto::zoom()
 {
     if (!m_picture->source().isEmpty())

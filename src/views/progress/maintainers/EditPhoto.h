@@ -18,6 +18,7 @@ class EditPhoto : public FormView
     Q_PROPERTY(QString pickedName MEMBER m_pickedName NOTIFY changed)
     Q_PROPERTY(QString author READ author CONSTANT)
     Q_PROPERTY(QString dateText MEMBER m_dateText NOTIFY changed)
+    Q_PROPERTY(bool fieldsLocked MEMBER m_fieldsLocked NOTIFY changed)
 
 public:
     EditPhoto(MainContainer &hub, const ViewData &data);
@@ -54,6 +55,8 @@ protected:
     void showPicked(const QString &name);
     // The report's day under its author, as " on " and the day; empty for none.
     void showDay(const QString &text);
+    // Holds the description and the flag still while what they said is on its way.
+    void lockFields(bool locked);
 
 private:
     AttachedPicture *const m_picture;
@@ -61,4 +64,5 @@ private:
     bool m_confidential = false;
     QString m_pickedName;
     QString m_dateText;
+    bool m_fieldsLocked = false;
 };

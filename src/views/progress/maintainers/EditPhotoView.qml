@@ -37,6 +37,7 @@ ScreenPage {
                 text: page.screen.description
                 placeholderText: page.screen.prompt
                 caretToEndOnTap: true
+                readOnly: page.screen.fieldsLocked
                 Accessible.name: qsTr("Description")
                 onTextChanged: page.screen.description = text
             }
@@ -77,6 +78,7 @@ ScreenPage {
                 objectName: "chkConfidential"
                 caption: qsTr("Confidential")
                 checked: page.screen.confidential
+                locked: page.screen.fieldsLocked
                 onToggled: checked => page.screen.confidential = checked
             }
         }

@@ -51,7 +51,8 @@ void EditPhotoNav::showPicture()
 
 void EditPhotoNav::acquire(MediaSource::Kind source)
 {
-    if (m_uploading)
+    // A picture picked now could not be sent any more.
+    if (m_pictureSent)
         return;
     panels()->acquirePicture(source, [this](const std::optional<MediaFile> &file) {
         if (!file)
@@ -67,27 +68,32 @@ void EditPhotoNav::acquire(MediaSource::Kind source)
     });
 }
 
+// Each press sends the description again: the update only sets the values, so a second one adds nothing, and the first
+// answer leaves the screen. A picked picture goes once.
 void EditPhotoNav::write()
 {
-    if (m_updating || m_uploading)
+    if (m_pictureSent)
         return;
     updateDescription();
-    if (m_picked)
+    if (m_picked) {
         send(*m_picked);
+        m_picked.reset();
+    }
 }
 
 void EditPhotoNav::updateDescription()
 {
-    m_updating = true;
-    setSaving(true);
+    // What is typed or ticked once the values are out would not be sent.
+    ++m_updates;
+    lockFields(true);
     toast(tr("Updating Photo Description...Please Wait"), 3000ms);
     const CallToken call =
         service().updatePhoto(user().CompanyLogin, workorder().WorkorderID, workorder().DailyReportIDSelected,
                               description(), isConfidential() ? "Yes" : "No", workorder().reportPhoto["FileName"]);
     await(call, [this](const Reply &reply) {
-        m_updating = false;
+        --m_updates;
         if (reply.failed()) {
-            setSaving(m_uploading);
+            lockFields(m_updates > 0 || m_pictureSent);
             return toast(tr("Error updating..."), 3000ms);
         }
         toast(tr("Updated!"), 500ms);
@@ -95,19 +101,19 @@ void EditPhotoNav::updateDescription()
     });
 }
 
-// The upload and its registration go on when the screen is left; then the hub tells of a failure.
+// The upload and its registration go on when the screen is left; then the hub tells of a failure. On the screen the
+// form stays off after a failure, and the user leaves by the back button.
 void EditPhotoNav::send(const Picked &picked)
 {
-    m_uploading = true;
+    m_pictureSent = true;
     setSaving(true);
+    lockFields(true);
     toast(tr("Uploading Photo...Please Wait"), 10000ms);
     QPointer<EditPhotoNav> self(this);
     MainContainer &hub = this->hub();
     const auto failed = [self, &hub](const QString &message) {
         if (!self || !self->isActive())
             return hub.generalMessage(tr("The photo could not be added: %1").arg(message));
-        self->m_uploading = false;
-        self->setSaving(self->m_updating);
         self->toast(message, 3000ms);
     };
 
@@ -129,7 +135,6 @@ void EditPhotoNav::send(const Picked &picked)
                     return failed(tr("Error updating..."));
                 if (!self || !self->isActive())
                     return;
-                self->m_picked.reset();
                 self->toast(tr("Uploaded!"), 1000ms);
                 self->after(1000ms, [&hub] { hub.push(Screen::AddPhotoNav, {}, Slide::Right); });
             });

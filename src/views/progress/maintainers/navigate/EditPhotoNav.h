@@ -39,6 +39,9 @@ private:
     QString registrationDay();
 
     std::optional<Picked> m_picked;
-    bool m_updating = false;
-    bool m_uploading = false;
+    // The updates that have not been answered.
+    int m_updates = 0;
+    // A picked picture has been sent. From then on the form is spent, also when the picture failed: a registration
+    // that seemed to fail may have been made, and a second would add the picture twice.
+    bool m_pictureSent = false;
 };
