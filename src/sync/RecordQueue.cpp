@@ -97,19 +97,21 @@ bool RecordQueue::isCallOut(const Scope &user) const
 }
 
 // A kind has one entry in flight for the whole device, whichever work order it came from: the one sent last, until
-// its guard has passed. An entry that another has followed since is no longer in flight, whatever its clock says.
+// its guard has passed, and any whose call is still out. An entry that another has followed since, and whose call has
+// ended, is in flight no more, whatever its clock says.
 bool RecordQueue::isInFlight(const FlightPointer &flight) const
 {
-    return flight == m_latest.lock() && isHeld(*flight);
+    return isHeld(*flight) && (flight == m_latest.lock() || flight->callsOut > 0);
 }
 
-// Until that entry's reply has come or its guard has passed, no other folder's queue sends. A record that the back
-// office has taken waits only for the disk.
+// Until that entry's reply has come or its guard has passed, no other folder's queue of the same user sends. A record
+// that the back office has taken waits only for the disk.
 bool RecordQueue::isInFlightElsewhere(const Scope &scope) const
 {
-    const FlightPointer latest = m_latest.lock();
-    return latest && m_flights.value(queueOf(latest->scope)) == latest && latest->scope.sameUser(scope)
-           && queueOf(latest->scope) != queueOf(scope) && !latest->acceptedId && isInFlight(latest);
+    return std::ranges::any_of(m_flights, [&](const FlightPointer &flight) {
+        return flight->scope.sameUser(scope) && queueOf(flight->scope) != queueOf(scope) && !flight->acceptedId
+               && isInFlight(flight);
+    });
 }
 
 // Finds the first entry that still has its record, and drops those before it. False when the files let us down.

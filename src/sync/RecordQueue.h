@@ -9,7 +9,7 @@
 
 // Drains the queues of one kind of record, one entry at a time and oldest first. There is a queue in each work order's
 // folder, and one entry in flight for them all: a run that finds another folder's entry awaited sends nothing, and
-// follows when its reply comes.
+// follows when that entry is done with, or at a run after its guard.
 class RecordQueue : public QObject
 {
     Q_OBJECT

@@ -254,6 +254,30 @@ private slots:
         QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
     }
 
+    // An entry whose call is out stays in flight also when another user's entry of the kind was sent since: signed in
+    // again, its user does not send it a second time.
+    void anEntryWhoseCallIsOutIsNotSentAgainAfterAnotherUsersEntry()
+    {
+        Rig rig;
+        rig.add(kinds::punchItems);
+        rig.office.misbehave("savePunchList_v3", Mishap::Hold);
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.held("savePunchList_v3"), 1);
+
+        rig.context->session.signIn({{"UserID", "102"}}, "ridgeline");
+        rig.context->session.workorder.WorkorderID = "2400117";
+        rig.sync().reset();
+        rig.add(kinds::punchItems);
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), 2);
+
+        rig.context->session.signIn({{"UserID", "101"}}, "ridgeline");
+        rig.context->session.workorder.WorkorderID = "2400117";
+        rig.sync().reset();
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), 2);
+    }
+
     void aLateReplyActsOnTheFolderOfTheUserWhoSentIt()
     {
         Rig rig;
