@@ -417,7 +417,8 @@ private slots:
 
     // A census line's task or scope list that could not be fetched, with none on the device, is said to be missing,
     // where the greyed line would read as a work order without tasks or a vendor without scopes. With the list on the
-    // device, or offline, the form opens on what the device holds; a company that is no vendor needs no scopes.
+    // device, or offline, the form opens on what the device holds. The scope list is loaded for every company, so a
+    // company that is no vendor, whose form shows no scope line, waits for it too.
     void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched_data()
     {
         QTest::addColumn<QString>("operation");

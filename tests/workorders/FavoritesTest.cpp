@@ -174,6 +174,14 @@ private slots:
         device.tapNear("2400152", "imgFavorite");
         device.tap("yes");
         QVERIFY(device.state() == "search" && device.findNear("2400152", "imgNoFavorite"));
+
+        // An opening from the results that fails shows the favourites as this view read them: none.
+        office.misbehave("GetMilestoneLst", Mishap::DropBefore);
+        device.tap("closeSearch");
+        QCOMPARE(device.state(), "search");
+        device.tap("2400152");
+        QCOMPARE(device.hubState() + ' ' + device.state(), "State1 favorites");
+        QVERIFY(!device.sees("2400152") && !device.sees("emptyNote"));
     }
 
     // A search that finds nothing shows an empty list; a user without favourites is told how to keep one.

@@ -190,12 +190,15 @@ void Favorites::showList(const QString &state)
 }
 
 // Whatever was being waited for will not come. The list shows the favourites as this view last read them: none when
-// it has not read them yet, as after a download that was forced or in a view pushed for a search, where the stored
-// rows would read as the search's answer.
+// it has not read them yet, as after a download that was forced or in a view pushed for a search, also once that
+// search has answered: neither its rows nor the stored ones are the favourites as read here.
 void Favorites::takeFault()
 {
-    if (state() == "loadingFavorites")
-        showList("favorites");
+    if (state() != "loadingFavorites")
+        return;
+    if (m_searchMode)
+        m_rows->setRows({});
+    showList("favorites");
 }
 
 // The hub is left as it is until the question is answered: a refresh that led here goes on until then.
