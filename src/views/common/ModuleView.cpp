@@ -67,13 +67,21 @@ void ModuleView::loadOrExplain(const Download &download, bool forced, std::funct
                   std::function([show = std::move(show)](const LoadedList &list) { show(list.rows); }));
 }
 
+void ModuleView::loadOrFail(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded)
+{
+    load(download, forced, [this, loaded = std::move(loaded)](const LoadedList &list) {
+        if (list.end == LoadedList::Failed && !list.onDevice)
+            showLoadFailure();
+        else
+            loaded(list);
+    });
+}
+
 void ModuleView::loadOrExplain(const Download &download, bool forced, std::function<void(const LoadedList &)> show)
 {
-    load(download, forced, [this, show = std::move(show)](const LoadedList &list) {
+    loadOrFail(download, forced, [this, show = std::move(show)](const LoadedList &list) {
         if (list.end == LoadedList::Offline)
             showNoNetwork();
-        else if (list.end == LoadedList::Failed && !list.onDevice)
-            showLoadFailure();
         else
             show(list);
     });

@@ -56,6 +56,9 @@ public:
 
     // A list from its file, downloaded first when that is missing or the download is forced.
     void load(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded);
+    // The same, but a list that could not be fetched and is not on the device shows the failed cover, and `loaded` does
+    // not run. Offline, `loaded` gets what the device holds, nothing when it has no file.
+    void loadOrFail(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded);
     // The same with the usual ends: "nonetwork" when offline, and after a failure the stored rows or, without any, the
     // failed cover. So `show` runs only when there is something to show.
     void loadOrExplain(const Download &download, bool forced, std::function<void(const Rows &)> show);

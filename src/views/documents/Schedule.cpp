@@ -14,12 +14,8 @@ void Schedule::open()
                                     return service.getSchedule(scope.companyLogin, scope.workorderId);
                                 },
                             .onlyLists = true};
-    load(schedule, data().zyncData, [this](const LoadedList &list) {
-        if (list.end == LoadedList::Failed && !list.onDevice)
-            return showLoadFailure();
-        // Offline, whatever is on the device is shown, if anything.
-        showView(list.rows);
-    });
+    // Offline, whatever is on the device is shown, if anything.
+    loadOrFail(schedule, data().zyncData, [this](const LoadedList &list) { showView(list.rows); });
     // A refresh ends once its download is asked for, not when the schedule comes.
     if (isOnline()) {
         hub().refresh()->showSync();

@@ -15,12 +15,8 @@ void Profile::open()
                                    return service.GetProfileWo(scope.companyLogin, scope.workorderId);
                                },
                            .onlyLists = true};
-    load(profile, data().zyncData, [this](const LoadedList &list) {
-        if (list.end == LoadedList::Failed && !list.onDevice)
-            return showLoadFailure();
-        // Offline, whatever is on the device is shown, if anything.
-        showView(list.rows);
-    });
+    // Offline, whatever is on the device is shown, if anything.
+    loadOrFail(profile, data().zyncData, [this](const LoadedList &list) { showView(list.rows); });
 }
 
 void Profile::showView(const Rows &rows)

@@ -36,11 +36,8 @@ void PrgsRprtPhotosDetail::open()
 
 void PrgsRprtPhotosDetail::getDataView(bool force)
 {
-    load(downloads::photos(scope(), workorder().DateSubmittedSelectedFull), force, [this](const LoadedList &photos) {
-        if (photos.end == LoadedList::Failed && !photos.onDevice)
-            return showLoadFailure();
-        showPhotos(ownPhotos(photos.rows));
-    });
+    loadOrFail(downloads::photos(scope(), workorder().DateSubmittedSelectedFull), force,
+               [this](const LoadedList &photos) { showPhotos(ownPhotos(photos.rows)); });
 }
 
 Rows PrgsRprtPhotosDetail::ownPhotos(const Rows &rows)

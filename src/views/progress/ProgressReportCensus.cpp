@@ -44,9 +44,7 @@ void ProgressReportCensus::getDataView(bool force)
 
     const ReportRef report = ReportRef::selected(workorder());
     const Download download = downloads::censusByAuthor(scope(), report.authorId, report.day, report.userId);
-    load(download, force, [this, report](const LoadedList &lines) {
-        if (lines.end == LoadedList::Failed && !lines.onDevice)
-            return showLoadFailure();
+    loadOrFail(download, force, [this, report](const LoadedList &lines) {
         // Offline a missing file or a refresh leaves the list empty, under no date.
         if (lines.end == LoadedList::Offline)
             return;

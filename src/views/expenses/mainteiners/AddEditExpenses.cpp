@@ -268,11 +268,7 @@ void AddEditExpenses::loadList(const Download &download, std::function<void(cons
     if (!isOnline())
         hub().refresh()->hiddenSync();
     setState("loading");
-    load(download, data().zyncData, [this, next = std::move(next)](const LoadedList &list) {
-        if (list.end == LoadedList::Failed && !list.onDevice)
-            return showLoadFailure();
-        next(list.rows);
-    });
+    loadOrFail(download, data().zyncData, [next = std::move(next)](const LoadedList &list) { next(list.rows); });
 }
 
 void AddEditExpenses::showEA()

@@ -62,9 +62,7 @@ void AddEditCensusDetail::open()
 
     // Offline the lists are what the device holds, empty when it has none. A list that could not be fetched and is not
     // on the device is said to be missing: a greyed line would read as a work order without tasks.
-    load(downloads::milestones(scope()), data().zyncData && isOnline(), [this](const LoadedList &tasks) {
-        if (tasks.end == LoadedList::Failed && !tasks.onDevice)
-            return showLoadFailure();
+    loadOrFail(downloads::milestones(scope()), data().zyncData && isOnline(), [this](const LoadedList &tasks) {
         m_tasks = tasks.rows;
         loadScopes();
     });
@@ -88,12 +86,11 @@ void AddEditCensusDetail::loadScopes()
     const QString vendor = workorder().censusCompany["Vendor"];
     if (!files::vendorScopes(scope(), vendor).isValid())
         return showCompanyCensus();
-    load(downloads::vendorScopes(scope(), vendor), data().zyncData && isOnline(), [this](const LoadedList &scopes) {
-        if (scopes.end == LoadedList::Failed && !scopes.onDevice)
-            return showLoadFailure();
-        m_scopes = scopes.rows;
-        showCompanyCensus();
-    });
+    loadOrFail(downloads::vendorScopes(scope(), vendor), data().zyncData && isOnline(),
+               [this](const LoadedList &scopes) {
+                   m_scopes = scopes.rows;
+                   showCompanyCensus();
+               });
 }
 
 void AddEditCensusDetail::showCompanyCensus()

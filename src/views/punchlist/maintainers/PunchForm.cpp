@@ -71,19 +71,17 @@ void PunchForm::setResponsible(const Row &party)
 
 void PunchForm::loadPartiesAndShowForm(OfflineWithoutParties offline, std::function<void(const Rows &)> shown)
 {
-    load(downloads::responsibles(scope()).onlyReplacedByLists(), false,
-         [this, offline, shown = std::move(shown)](const LoadedList &parties) {
-             if (!parties.onDevice && parties.end == LoadedList::Failed)
-                 return showLoadFailure();
-             if (!parties.onDevice && parties.end == LoadedList::Offline
-                 && offline == OfflineWithoutParties::OfflineError) {
-                 hub().offlineErrorAction();
-                 return showLoadFailure();
-             }
-             showForm(parties.rows);
-             if (shown)
-                 shown(parties.rows);
-         });
+    loadOrFail(downloads::responsibles(scope()).onlyReplacedByLists(), false,
+               [this, offline, shown = std::move(shown)](const LoadedList &parties) {
+                   if (!parties.onDevice && parties.end == LoadedList::Offline
+                       && offline == OfflineWithoutParties::OfflineError) {
+                       hub().offlineErrorAction();
+                       return showLoadFailure();
+                   }
+                   showForm(parties.rows);
+                   if (shown)
+                       shown(parties.rows);
+               });
 }
 
 void PunchForm::showForm(const Rows &responsibles)
