@@ -37,7 +37,7 @@ ScreenPage {
         }
     }
 
-    // A search that finds nothing, or that failed, shows an empty list.
+    // Only the favourites shown without rows say so; an empty search, or any fault, leaves the list empty and bare.
     StatusPanel {
         objectName: "emptyNote"
         visible: page.screen.state === "nofavorites"
