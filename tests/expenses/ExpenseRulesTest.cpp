@@ -106,9 +106,9 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("English") << "en-us" << QDate(2027, 3, 10) << "Wednesday 3/10/2027";
-        QTest::newRow("Spanish, no accent") << "es-pe" << QDate(2027, 3, 10) << "Miercoles 10/03/2027";
-        QTest::newRow("Spanish Saturday") << "es-pe" << QDate(2027, 3, 13) << "Sabado 13/03/2027";
+        QTest::newRow("English") << "en-us" << QDate(2027, 3, 10) << "Wednesday 3/10/27";
+        QTest::newRow("Spanish, no accent") << "es-pe" << QDate(2027, 3, 10) << "Miercoles 10/03/27";
+        QTest::newRow("Spanish Saturday") << "es-pe" << QDate(2027, 3, 13) << "Sabado 13/03/27";
     }
 
     void editorDates()
@@ -195,7 +195,7 @@ private slots:
                                   .chargeId = "6501",
                                   .chargeShown = "2400117-E01",
                                   .description = "Saw blades",
-                                  .dateShown = "Tuesday 3/9/2027",
+                                  .dateShown = "Tuesday 3/9/27",
                                   .amount = "86.40",
                                   .paidById = "71",
                                   .paidByShown = "Company Card 4417"};

@@ -302,7 +302,7 @@ private slots:
         openExpenses(device);
         device.tap("grpexpenses");
         QCOMPARE(device.value("Expense Authorization"), "Select one...");
-        QCOMPARE(device.value("Date"), "Wednesday 3/10/2027");
+        QCOMPARE(device.value("Date"), "Wednesday 3/10/27");
         device.tap("btnSaveEA");
         device.tap("switchKind");
         device.tap("btnSaveEA");
@@ -358,7 +358,7 @@ private slots:
         device.tap("grpexpenses");
         QCOMPARE(device.value("Expense Authorization"), "2400117-E02");
         QCOMPARE(device.value("Paid By"), "Fuel Card 0932");
-        QCOMPARE(device.value("Date"), "Tuesday 3/9/2027");
+        QCOMPARE(device.value("Date"), "Tuesday 3/9/27");
         for (const Opened &panel : opened) {
             device.tap(panel.panel);
             QVERIFY2(device.isSelected(panel.editsOwn), panel.panel);

@@ -227,7 +227,7 @@ private slots:
         device.tapNear("dayWheel", "12");
         device.tap("cancel");
         selectDate(device, "Required Date");
-        QCOMPARE(device.value("Required Date"), "Friday 3/12/2027");
+        QCOMPARE(device.value("Required Date"), "Friday 3/12/27");
         device.tap("Required Date");
         device.tapNear("dayWheel", "11");
         device.tap("select");
@@ -238,7 +238,7 @@ private slots:
         device.tap("grppunchlist");
         QCOMPARE(device.value("Location"), "Level 2");
         QCOMPARE(device.value("Responsible"), "Keystone Tile");
-        QCOMPARE(device.value("Required Date"), "Thursday 3/11/2027");
+        QCOMPARE(device.value("Required Date"), "Thursday 3/11/27");
         device.back();
         device.back();
         device.tap("imgPunchList");

@@ -96,8 +96,8 @@ private slots:
     void formats()
     {
         const QDate wednesday(2027, 3, 10);
-        QCOMPARE(Formats("en-us").weekdayAndDate(wednesday), "Wednesday 3/10/2027");
-        QCOMPARE(Formats("es-pe").weekdayAndDate(wednesday), "Miercoles 10/03/2027");
+        QCOMPARE(Formats("en-us").weekdayAndDate(wednesday), "Wednesday 3/10/27");
+        QCOMPARE(Formats("es-pe").weekdayAndDate(wednesday), "Miercoles 10/03/27");
         QCOMPARE(Formats("").shortDate("soon"), "soon");
         QCOMPARE(Formats("en-us").currency("1234.5"), "$1,234.50");
         QCOMPARE(Formats("en-us").currency("nan"), "nan");

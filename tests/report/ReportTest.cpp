@@ -231,33 +231,33 @@ private slots:
         office.clock.jump(-9 * 24h); // The 1st of March 2027.
         Device device(office);
         openReport(device);
-        QCOMPARE(device.text("lblProgressDate"), "Monday 3/1/2027");
+        QCOMPARE(device.text("lblProgressDate"), "Monday 3/1/27");
         device.goOffline();
 
         device.tap("btnPreviousDay");
-        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/2027");
+        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/27");
         QVERIFY(device.sees("There are no Progress Reports on File!"));
         device.drag("vnProgressChild", {-200, 0});
-        QCOMPARE(device.text("lblProgressDate"), "Monday 3/1/2027");
+        QCOMPARE(device.text("lblProgressDate"), "Monday 3/1/27");
         device.drag("vnProgressChild", {200, 0});
-        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/2027");
+        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/27");
 
         device.tap("grpcensus");
         device.back();
         QCOMPARE(device.screen(), "ProgressReport");
-        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/2027");
+        QCOMPARE(device.text("lblProgressDate"), "Sunday 2/28/27");
 
         office.clock.jump(-59 * 24h); // The 1st of January.
         device.back();
         device.tap("imgProgress");
-        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/2027");
+        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/27");
         device.tap("btnPreviousDay");
-        QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/2026");
+        QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/26");
         device.tap("lblProgressDate");
         QCOMPARE(device.state(), "DateSpinner");
         device.tap("btnSearchDS");
         QCOMPARE(device.state(), "DailyReport");
-        QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/2026");
+        QCOMPARE(device.text("lblProgressDate"), "Thursday 12/31/26");
     }
 
     // The weather editor leaves the frame on the day that it showed, also for a weather of today.
@@ -569,13 +569,13 @@ private slots:
         QCOMPARE(device.state(), "DateSpinner");
         QVERIFY(!device.sees("vnProgressChild"));
         QVERIFY(device.sees("btnSearchDS"));
-        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/2027");
+        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/27");
         device.tapNear("dayWheel", "2");
-        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/2027");
+        QCOMPARE(device.text("lblProgressDate"), "Friday 1/1/27");
         device.tap("btnSearchDS");
         QCOMPARE(device.state(), "DailyReport");
         QVERIFY(!device.sees("dsSubmittedDate"));
-        QCOMPARE(device.text("lblProgressDate"), "Saturday 1/2/2027");
+        QCOMPARE(device.text("lblProgressDate"), "Saturday 1/2/27");
         QCOMPARE(stored, QDate(2027, 1, 2));
         // Online, another day's cards come from the back office.
         QCOMPARE(office.lastCall("getDailyReports_v4").value(2), "01/02/2027");
@@ -588,18 +588,18 @@ private slots:
             QString shown;
         };
         const std::array leaves{
-            Leave{"previous day", [&] { device.tap("btnPreviousDay"); }, "Friday 1/1/2027"},
-            Leave{"next day", [&] { device.tap("btnNextDay"); }, "Saturday 1/2/2027"},
+            Leave{"previous day", [&] { device.tap("btnPreviousDay"); }, "Friday 1/1/27"},
+            Leave{"next day", [&] { device.tap("btnNextDay"); }, "Saturday 1/2/27"},
             Leave{"swipe to the left",
                   [&] {
                       device.drag("dsSubmittedDate", {-200, 0});
                   },
-                  "Sunday 1/3/2027"},
+                  "Sunday 1/3/27"},
             Leave{"swipe to the right",
                   [&] {
                       device.drag("dsSubmittedDate", {200, 0});
                   },
-                  "Saturday 1/2/2027"},
+                  "Saturday 1/2/27"},
         };
         for (const Leave &leave : leaves) {
             device.tap("lblProgressDate");

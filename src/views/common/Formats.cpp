@@ -46,11 +46,7 @@ QStringList Formats::monthNames() const
 
 QString Formats::shortDate(QDate date) const
 {
-    // With all four digits of the year: "1/2/27" reads three ways on a site with crews of several countries.
-    QString format = m_locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains("yyyy"))
-        format.replace("yy", "yyyy");
-    return m_locale.toString(date, format);
+    return m_locale.toString(date, QLocale::ShortFormat);
 }
 
 QString Formats::shortDate(const QString &stored) const
