@@ -613,6 +613,59 @@ private slots:
         QCOMPARE(device.texts("contactLst"), QStringList());
     }
 
+    // A company's contact leads the settings and the refresh to the open work order's team; before any work order it
+    // has none, and they lead back to the company.
+    void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder_data()
+    {
+        QTest::addColumn<bool>("workorderOpened");
+        QTest::addColumn<QString>("returnedTo");
+        QTest::newRow("before any work order") << false << "CompanyProfile";
+        QTest::newRow("after a work order") << true << "TeamMembers";
+    }
+
+    void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder()
+    {
+        QFETCH(bool, workorderOpened);
+        QFETCH(QString, returnedTo);
+        Office office;
+        Device device(office);
+        if (workorderOpened) {
+            device.openWorkorder();
+            device.choose("menufavorites");
+        }
+        const auto openContact = [&] {
+            device.tap("Summit Electric");
+            device.tap("Owen Tran");
+            QCOMPARE(device.screen(), "MembersDetail");
+        };
+        openContact();
+
+        device.choose("menuSettings");
+        device.back();
+        QCOMPARE(device.screen(), returnedTo);
+        QCOMPARE(device.takeToasts(), QStringList());
+        QVERIFY(!device.sees("Check the connection"));
+        if (!workorderOpened) {
+            QCOMPARE(device.state(), "Profile");
+            QCOMPARE(office.lastCall("GetCompanyProfile"), QStringList({"ridgeline", "501"}));
+            device.back();
+            QCOMPARE(device.screen(), "Favorites");
+            openContact();
+        }
+
+        // Back from an outage the hub offers a refresh of the team alone.
+        device.goOffline();
+        device.goOnline();
+        QCOMPARE(device.sees("refreshSection"), workorderOpened);
+        if (workorderOpened) {
+            device.refresh();
+            QCOMPARE(device.screen(), "TeamMembers");
+        }
+        QCOMPARE(office.calls("WoTeam").size(), workorderOpened ? 2 : 0);
+        if (workorderOpened)
+            QCOMPARE(office.lastCall("WoTeam"), QStringList({"2400117", "ridgeline"}));
+    }
+
     void aCompanyPageOpensOnlyOnTheWeb()
     {
         Office office;

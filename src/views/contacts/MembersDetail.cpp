@@ -36,9 +36,11 @@ void MembersDetail::open()
 {
     hub().header()->showGeneralTitle(data()["PageTitle"]);
     Routes &routes = hub().routes();
-    // Whichever screen opened the card, the hub's refresh opens the team afresh.
+    // Whichever screen opened the card, the hub's refresh and the settings lead to the open work order's team. Before
+    // any work order has been opened there is no team to show, and they lead to the company profile.
     routes.GlobalPageBack = routes.GlobalPageCurrent;
-    routes.GlobalPageCurrent = Screen::TeamMembers;
+    if (!workorder().WorkorderID.isEmpty())
+        routes.GlobalPageCurrent = Screen::TeamMembers;
     m_person = {.Company = user().CompanyLogin,
                 .LoginID = user().LoginID,
                 .WoID = workorder().WorkorderID,
