@@ -49,6 +49,8 @@ struct GlobalWorkorderDetail
     Row censusCompany;                // The company of the census line being written: TeamID, EntityName, ...
     QString WorkersActivity;          // The activity text of the census line being written.
     QString CensusWorkerObsShortDesc; // The observation section whose text is being written.
+    Row observationShown;             // The observation section in its detail, as its list handed it over,
+    QString observationShownText;     // and the text that the detail shows now.
     Row reportPhoto;                  // The report photo chosen for its editor.
 
     // The punch list's filter.

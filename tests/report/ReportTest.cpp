@@ -972,6 +972,35 @@ private slots:
 
     // A section without a row of the day cannot take a text, and its panel keeps what was typed. The first text's
     // panel stays open without a word; the detail says that nothing was saved, where it would otherwise say
+    // Back from the settings, the detail shows its section with the text that it showed, and still edits it.
+    void theObservationDetailShowsItsSectionAgainAfterTheSettings()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        writeObservation(device, "Work Performed", "Crane inspection booked");
+        device.tap("grpObs2");
+        device.tap("Work Performed");
+        device.wait(500ms);
+        device.tap("EditObs");
+        device.type("txtObservation", "Crane inspection passed");
+        device.tap("save");
+
+        device.choose("menuSettings");
+        device.back();
+        device.wait(500ms);
+        QCOMPARE(device.screen(), "PrgsRprtObsDetail");
+        QVERIFY(device.sees("Work Performed"));
+        QCOMPARE(device.text("lblObsContent"), "Crane inspection passed");
+        device.tap("EditObs");
+        QCOMPARE(device.text("txtObservation"), "Crane inspection passed");
+        device.type("txtObservation", "Crane inspection moved");
+        device.tap("save");
+        QVERIFY(
+            containsRow(device.rows(files::observations),
+                        {{"UserID", dana}, {"IdDRptShortDesc", "WORK"}, {"ContentDesc", "Crane inspection moved"}}));
+    }
+
     // "Updated" of its shown text.
     void anObservationWithoutItsRowIsNotClaimed_data()
     {

@@ -17,6 +17,17 @@ QString saveDay(ModuleView &view)
     return toWireDate(view.clock().today());
 }
 
+// Back from the settings the detail is pushed without a section, and shows the one that it showed.
+bool handsASection(const ViewData &data)
+{
+    return data.values.contains("ObsShortDesc");
+}
+
+ViewData sectionToShow(const GlobalWorkorderDetail &workorder, const ViewData &data)
+{
+    return handsASection(data) ? data : ViewData{.zyncData = data.zyncData, .values = workorder.observationShown};
+}
+
 } // namespace
 
 QString observationDayText(ModuleView &view)
@@ -202,8 +213,8 @@ ReportRules::Refusal PrgsRptObsChild::toWrite(const Row &section) const
 }
 
 PrgsRprtObsDetail::PrgsRprtObsDetail(MainContainer &hub, const ViewData &data)
-    : ModuleView(hub, data)
-    , m_content(data["ObsContentDesc"])
+    : ModuleView(hub, sectionToShow(hub.workorder(), data))
+    , m_content(handsASection(data) ? data["ObsContentDesc"] : hub.workorder().observationShownText)
 {
     connect(panels(), &Panels::kindChanged, this, [this] {
         if (!panels()->isOpen())
@@ -213,6 +224,8 @@ PrgsRprtObsDetail::PrgsRprtObsDetail(MainContainer &hub, const ViewData &data)
 
 void PrgsRprtObsDetail::open()
 {
+    workorder().observationShown = data().values;
+    workorder().observationShownText = m_content;
     introduce(Screen::PrgsRprtObsDetail, tr("Observation Detail"), Screen::ProgressReportObs);
     present();
 }
@@ -272,6 +285,7 @@ void PrgsRprtObsDetail::save(const QString &text)
 void PrgsRprtObsDetail::showWritten(const QString &text)
 {
     m_content = text;
+    workorder().observationShownText = text;
     emit contentChanged();
     toast(tr("Updated"), std::chrono::milliseconds(3000));
 }
