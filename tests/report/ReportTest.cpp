@@ -884,6 +884,30 @@ private slots:
         QVERIFY(!device.sees("btnUploadPending"));
     }
 
+    // Back from the settings, the photo editor still finds the waiting picture of its report's photo.
+    void thePhotoEditorKeepsItsReportAfterTheSettings()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        addPhoto(device, "Footings");
+        device.tap("grpPhotos2");
+        device.tap("btn_edit");
+        const QString waiting = "This image has not been uploaded. please press ''Upload Pending Image''";
+        QVERIFY(device.sees(waiting));
+
+        device.choose("menuSettings");
+        device.back();
+        QCOMPARE(device.screen(), "EditPhoto");
+        QVERIFY(device.sees(waiting));
+        QVERIFY(!device.sees("The image does not exist"));
+        device.tap("btnCancel");
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetail");
+        QCOMPARE(device.context().session.workorder.ReportUserIDSelected, dana);
+        QVERIFY(device.sees("Footings"));
+    }
+
     // A photo's Save says "Uploading..." only when it writes: when the record is gone from the device by then, or the
     // disk refuses the change, the user sees that nothing was saved.
     void aPhotoSaveSaysUploadingOnlyWhenItWrites_data()

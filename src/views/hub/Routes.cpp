@@ -101,6 +101,8 @@ ViewData Routes::backData(Screen target) const
         return {.values = selection({"DailyReportIDSelected", "AuthorID"})};
     case Screen::PrgsRprtPhotosDetail:
     case Screen::PrgsRprtPhotosDetailNav:
+    // Reached back from the settings; it finds its photo's waiting picture by the report's user.
+    case Screen::EditPhoto:
         return {.values = selection({})};
     default:
         return {};
