@@ -1158,7 +1158,7 @@ private slots:
     }
 
     // A further photo is uploaded at once and registered on the user's report of today, which the back office makes
-    // first. A failed upload or registration keeps the picture for another try.
+    // first.
     void aFurtherPhotoIsUploadedAndRegisteredAtOnce()
     {
         Office office;
@@ -1180,23 +1180,14 @@ private slots:
         device.tap("btnGallery");
         device.type("txtPhotoDesc", "Level 2 corridor");
 
-        office.misbehave("upload", Mishap::Http500);
         device.tap("btnSave");
-        QCOMPARE(device.takeToasts().last(), "IOERROR");
-        QVERIFY(device.isEnabled("btnSave"));
-        office.replyWithText("saveDailyReportNav", "no report");
-        device.tap("btnSave");
-        QCOMPARE(device.takeToasts().last(), "Error updating...");
-        QVERIFY(workorder.DailyProgressID.isEmpty());
-        QVERIFY(office.calls("saveDailyReportPhoto").isEmpty());
-
-        office.behave();
-        device.tap("btnSave");
+        device.settle();
+        QVERIFY(device.sees("Uploaded!"));
         device.wait(1000ms);
         QCOMPARE(office.lastCall("saveDailyReportNav"),
                  QStringList({"ridgeline", "2400117", dana, office.day(), "", ""}));
         QVERIFY(workorder.DailyProgressID.toInt() > 0);
-        QCOMPARE(office.calls("saveDailyReportNav").size(), 2);
+        QCOMPARE(office.calls("saveDailyReportNav").size(), 1);
         const QString name = office.uploads().last().fileName;
         QVERIFY2(name.startsWith("DPR2400117-00-") && name.endsWith(".jpg"), qPrintable(name));
         const QStringList registered = office.lastCall("saveDailyReportPhoto");
@@ -1207,6 +1198,91 @@ private slots:
         QCOMPARE(device.state(), "normal");
 
         QCOMPARE(snapshot(device), before);
+    }
+
+    // A further photo goes once. After any failure the form stays off and says so: a report or a registration whose
+    // answer was lost may have been made, and a second try would make another report or show the picture twice.
+    void aFurtherPhotoGoesOnce_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<bool>("offline"); // the device goes offline while the held call is out
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<int>("registered"); // how often the back office took the registration
+
+        QTest::newRow("upload refused") << "upload" << Mishap::Http500 << false << "IOERROR" << 0;
+        QTest::newRow("upload dropped") << "upload" << Mishap::DropBefore << false << "IOERROR" << 0;
+        QTest::newRow("upload's answer lost") << "upload" << Mishap::DropAfter << false << "IOERROR" << 0;
+        QTest::newRow("offline while the picture goes up") << "upload" << Mishap::Hold << true << "IOERROR" << 0;
+        QTest::newRow("report refused") << "saveDailyReportNav" << Mishap::SoapFault << false << "Error updating..."
+                                        << 0;
+        QTest::newRow("report named none")
+            << "saveDailyReportNav" << Mishap::ReplyZero << false << "Error updating..." << 0;
+        QTest::newRow("report's answer lost")
+            << "saveDailyReportNav" << Mishap::DropAfter << false << "Error updating..." << 0;
+        QTest::newRow("offline while the report is asked for")
+            << "saveDailyReportNav" << Mishap::Hold << true << "Error updating..." << 0;
+        QTest::newRow("registration refused")
+            << "saveDailyReportPhoto" << Mishap::SoapFault << false << "Error updating..." << 0;
+        QTest::newRow("registration's answer lost")
+            << "saveDailyReportPhoto" << Mishap::DropAfter << false << "Error updating..." << 1;
+    }
+
+    void aFurtherPhotoGoesOnce()
+    {
+        QFETCH(QString, operation);
+        QFETCH(Mishap, mishap);
+        QFETCH(bool, offline);
+        QFETCH(QString, toast);
+        QFETCH(int, registered);
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgProgress");
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        workorder.DailyProgressID.clear();
+        device.hub()->push(Screen::AddPhotoNav);
+        device.settle();
+        device.hardware.media.picture = samplePicture({1600, 1200});
+        device.tap("btnGallery");
+        device.type("txtPhotoDesc", "Level 2 corridor");
+
+        const qsizetype photos = office.company().photos.size();
+        office.misbehave(operation, mishap);
+        device.tap("btnSave");
+        if (offline) {
+            device.goOffline();
+            office.release(operation);
+            device.settle();
+        }
+        device.wait(1000ms);
+        QCOMPARE(device.screen(), "AddPhotoNav");
+        const QStringList toasts = device.takeToasts();
+        QVERIFY2(toasts.contains(toast), qPrintable(toasts.join(" | ")));
+        // The failure shows at once, not under the wait for the upload.
+        QVERIFY(device.sees(toast));
+        QVERIFY(!device.sees("Uploading Photo...Please Wait"));
+        QVERIFY(!device.isEnabled("btnSave"));
+        QVERIFY(!device.isEnabled("btnCancel"));
+        device.type("txtPhotoDesc", "Typed too late");
+        QCOMPARE(device.text("txtPhotoDesc"), "Level 2 corridor");
+
+        // Nothing sends the picture again, also once the back office and the connection are well.
+        office.behave();
+        if (offline)
+            device.goOnline();
+        device.tap("btnSave");
+        device.wait(1000ms);
+        QCOMPARE(device.screen(), "AddPhotoNav");
+        QVERIFY(device.takeToasts().isEmpty());
+        QCOMPARE(office.company().photos.size(), photos + registered);
+        QVERIFY(office.requests("upload").size() <= 1);
+        QVERIFY(office.calls("saveDailyReportNav").size() <= 1);
+        QVERIFY(office.calls("saveDailyReportPhoto").size() <= 1);
+
+        // The user leaves by the back button.
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReport");
     }
 
     // The refresh opens an editor of another day not again: it stays in its mode, with what was typed.

@@ -417,8 +417,9 @@ private slots:
 
     // A census line's task or scope list that could not be fetched, with none on the device, is said to be missing,
     // where the greyed line would read as a work order without tasks or a vendor without scopes. With the list on the
-    // device, or offline, the form opens on what the device holds. The scope list is loaded for every company, so a
-    // company that is no vendor, whose form shows no scope line, waits for it too.
+    // device, or offline, the form opens on what the device holds, and a list that could not be fetched says that it is
+    // the device's copy. The scope list is loaded for every company, so a company that is no vendor, whose form shows
+    // no scope line, waits for it too.
     void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched_data()
     {
         QTest::addColumn<QString>("operation");
@@ -475,10 +476,15 @@ private slots:
         device.tap(company);
         QCOMPARE(device.screen(), "AddEditCensusDetail");
         // With the list on the device, only a refresh asks for it again.
+        device.takeToasts();
         if (onDevice)
             device.refresh();
 
         QCOMPARE(office.calls(operation).size() > asked, online);
+        const QString copy = "The data could not be fetched. This is the copy on this device.";
+        const bool copied = online && onDevice;
+        QCOMPARE(device.takeToasts().contains(copy), copied);
+        QCOMPARE(device.sees(copy), copied);
         QCOMPARE(device.sees("loadFailed"), failed);
         QVERIFY(!device.sees("loading"));
         QCOMPARE(device.sees("btnSave"), !failed);

@@ -59,4 +59,11 @@ void walkOtherDays(Walk &walk)
     device.tap("btnGallery");
     device.type("txtPhotoDesc", "Level 2 corridor");
     walk.at("AddPhotoNav", "preview");
+
+    // A picture whose registration may have been made goes no second time: the form stays off.
+    walk.office.misbehave("saveDailyReportPhoto", Mishap::DropAfter);
+    device.tap("btnSave");
+    device.wait(1000ms);
+    walk.at("AddPhotoNav", "toast-failed");
+    walk.at("AddPhotoNav", "failed");
 }

@@ -59,6 +59,8 @@ ScreenPage {
                 objectName: "txtPhotoDesc"
                 text: page.screen.description
                 placeholderText: qsTr("What does the photo show?")
+                // What is typed once the picture is on its way would not be sent.
+                readOnly: page.screen.saving
                 Accessible.name: qsTr("Description")
                 onTextChanged: page.screen.description = text
             }

@@ -21,11 +21,16 @@ QString AddPhotoNav::pictureName(const QDateTime &now) const
     return online::pictureName(workorder().WorkorderID, now);
 }
 
-// The upload, the report and the registration go on when the screen is left; then the hub tells of a failure.
+// The upload, the report and the registration go on when the screen is left; then the hub tells of a failure. The
+// picture goes once: after a failure the form stays off, since a report or a registration whose answer was lost may
+// have been made, and a second try would add the picture twice. The user leaves by the back button.
 void AddPhotoNav::write()
 {
     setSaving(true);
-    toast(tr("Uploading Photo...Please Wait"), 10000ms);
+    // The wait is told until the photo is added or has failed, and no longer: a toast given meanwhile would wait under
+    // it and could run out unseen.
+    const QPointer<QObject> waiting = new QObject(this);
+    context().toasts.show(tr("Uploading Photo...Please Wait"), 10000ms, waiting);
     const QString company = user().CompanyLogin;
     const QString workorderId = workorder().WorkorderID;
     const QString userId = user().UserID;
@@ -39,11 +44,10 @@ void AddPhotoNav::write()
     QPointer<AddPhotoNav> self(this);
     MainContainer &hub = this->hub();
     const auto shown = [self] { return self && self->isActive(); };
-    const auto failed = [self, shown, &hub](const QString &message) {
+    const auto failed = [self, shown, waiting, &hub](const QString &message) {
+        delete waiting;
         if (!shown())
             return hub.generalMessage(tr("The photo could not be added: %1").arg(message));
-        // The picture stays for another try.
-        self->setSaving(false);
         self->toast(message, 3000ms);
     };
     const auto registerOn = [=, &hub](const QString &reportId, const QString &day) {
@@ -55,6 +59,7 @@ void AddPhotoNav::write()
             .then(&hub, [=](const Reply &reply) {
                 if (reply.failed())
                     return failed(tr("Error updating..."));
+                delete waiting;
                 if (!shown())
                     return;
                 self->toast(tr("Uploaded!"), 1000ms);
