@@ -11,6 +11,13 @@ void AppView::toast(const QString &text, std::chrono::milliseconds duration)
     m_context.toasts.show(text, duration, this);
 }
 
+QPointer<QObject> AppView::waitToast(const QString &text, std::chrono::milliseconds longest)
+{
+    auto *mark = new QObject(this);
+    m_context.toasts.show(text, longest, mark);
+    return mark;
+}
+
 void AppView::await(const CallToken &call, CallToken::Responder responder)
 {
     call.then(this, [this, responder = std::move(responder)](const Reply &reply) {

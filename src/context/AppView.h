@@ -29,6 +29,9 @@ public:
 
     // A message over this screen, which goes when the screen does.
     void toast(const QString &text, std::chrono::milliseconds duration = Toasts::usualDuration);
+    // A message of a wait, which goes also when the returned mark is deleted: at the outcome, so that a toast of the
+    // outcome does not wait under it and run out unseen.
+    QPointer<QObject> waitToast(const QString &text, std::chrono::milliseconds longest);
 
     // Neither acts once the user has left the screen. What must happen even then belongs to a longer-lived receiver.
     void await(const CallToken &call, CallToken::Responder responder);

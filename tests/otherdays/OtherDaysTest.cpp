@@ -853,8 +853,13 @@ private slots:
         device.tap("btnSave");
         device.wait(1000ms);
         QCOMPARE(device.screen(), "EditPhotoNav");
-        if (!toast.isEmpty())
+        if (!toast.isEmpty()) {
             QCOMPARE(device.takeToasts().last(), toast);
+            // The failures show at once, the update's first, not under the waits of the update and the upload.
+            QVERIFY(device.sees("Error updating..."));
+            QVERIFY(!device.sees("Updating Photo Description...Please Wait"));
+            QVERIFY(!device.sees("Uploading Photo...Please Wait"));
+        }
         QVERIFY(!device.isEnabled("btnSave"));
         QVERIFY(!device.isEnabled("btnCancel"));
         device.type("txtPhotoDesc", "Typed too late");

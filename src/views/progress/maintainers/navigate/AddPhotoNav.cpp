@@ -27,10 +27,7 @@ QString AddPhotoNav::pictureName(const QDateTime &now) const
 void AddPhotoNav::write()
 {
     setSaving(true);
-    // The wait is told until the photo is added or has failed, and no longer: a toast given meanwhile would wait under
-    // it and could run out unseen.
-    const QPointer<QObject> waiting = new QObject(this);
-    context().toasts.show(tr("Uploading Photo...Please Wait"), 10000ms, waiting);
+    const QPointer<QObject> waiting = waitToast(tr("Uploading Photo...Please Wait"), 10000ms);
     const QString company = user().CompanyLogin;
     const QString workorderId = workorder().WorkorderID;
     const QString userId = user().UserID;

@@ -86,11 +86,12 @@ void EditPhotoNav::updateDescription()
     // What is typed or ticked once the values are out would not be sent.
     ++m_updates;
     lockFields(true);
-    toast(tr("Updating Photo Description...Please Wait"), 3000ms);
+    const QPointer<QObject> waiting = waitToast(tr("Updating Photo Description...Please Wait"), 3000ms);
     const CallToken call =
         service().updatePhoto(user().CompanyLogin, workorder().WorkorderID, workorder().DailyReportIDSelected,
                               description(), isConfidential() ? "Yes" : "No", workorder().reportPhoto["FileName"]);
-    await(call, [this](const Reply &reply) {
+    await(call, [this, waiting](const Reply &reply) {
+        delete waiting;
         --m_updates;
         if (reply.failed()) {
             lockFields(m_updates > 0 || m_pictureSent);
@@ -108,10 +109,11 @@ void EditPhotoNav::send(const Picked &picked)
     m_pictureSent = true;
     setSaving(true);
     lockFields(true);
-    toast(tr("Uploading Photo...Please Wait"), 10000ms);
+    const QPointer<QObject> waiting = waitToast(tr("Uploading Photo...Please Wait"), 10000ms);
     QPointer<EditPhotoNav> self(this);
     MainContainer &hub = this->hub();
-    const auto failed = [self, &hub](const QString &message) {
+    const auto failed = [self, waiting, &hub](const QString &message) {
+        delete waiting;
         if (!self || !self->isActive())
             return hub.generalMessage(tr("The photo could not be added: %1").arg(message));
         self->toast(message, 3000ms);
@@ -133,6 +135,7 @@ void EditPhotoNav::send(const Picked &picked)
             .then(&hub, [=, &hub](const Reply &registered) {
                 if (registered.failed())
                     return failed(tr("Error updating..."));
+                delete waiting;
                 if (!self || !self->isActive())
                     return;
                 self->toast(tr("Uploaded!"), 1000ms);
