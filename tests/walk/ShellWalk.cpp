@@ -83,6 +83,9 @@ void walkWorkorders(Walk &walk)
     walk.at("Favorites", "searchFailed");
     device.tap("closeSearch");
     device.choose("menufavorites");
+    walk.office.misbehave("getFavorites_v2", Mishap::SoapFault);
+    device.refresh();
+    walk.at("Favorites", "toast-refreshFailed");
 
     walk.office.misbehave("GetLocations", Mishap::Hold);
     device.tap("2400152");

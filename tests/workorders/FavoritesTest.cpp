@@ -25,6 +25,12 @@ void leaveUnsentItem(Device &device, const QString &workorder)
     device.back();
 }
 
+QByteArray favouritesFile(Device &device)
+{
+    QFile file(device.context().store.absolutePath(files::favorites.in(device.scope())));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool hasFolder(Device &device, const QString &workorder)
 {
     return device.context().store.exists(device.scope().forWorkorder(workorder).workorderFolder());
@@ -51,51 +57,17 @@ private slots:
         QVERIFY(device.findNear("Pending", "(4)"));
     }
 
+    // An opening that fails leaves the favourites usable, and neither a dead zone nor the back key leaves the hub
+    // waiting.
     void aFaultLeavesTheListUsable()
     {
         Office office;
         Device device(office);
-        // A fault of the rights shows the list as this view read it, which is nothing yet, while the favourites are
-        // on their way; their answer shows them.
-        office.misbehave("GetPermissions", Mishap::SoapFault);
-        office.misbehave("getFavorites_v2", Mishap::Hold);
-        device.refresh();
-        QCOMPARE(device.state(), "favorites");
-        QVERIFY(!device.sees("2400117") && !device.sees("emptyNote"));
-        office.release("getFavorites_v2");
-        device.settle();
-        QCOMPARE(device.state(), "favorites");
-        QVERIFY(device.sees("2400117"));
-
-        // So does a forced download that fails, with no message; the file stays as it was.
-        device.takeToasts();
-        office.misbehave("getFavorites_v2", Mishap::SoapFault);
-        device.refresh();
-        QVERIFY(device.sees("btnSync"));
-        QCOMPARE(device.state(), "favorites");
-        QVERIFY(!device.sees("2400117") && !device.sees("Summit Electric") && !device.sees("emptyNote"));
-        QVERIFY(device.takeToasts().isEmpty());
-        QCOMPARE(device.rows(files::favorites).size(), 4);
-        device.choose("menufavorites");
-        QVERIFY(device.sees("2400117") && device.sees("Summit Electric"));
-
-        // A search that fails shows the favourites as this view read them, which is none, and no message.
-        device.takeToasts();
-        office.misbehave("getFavorites_v2", Mishap::SoapFault);
-        search(device, "24002");
-        QCOMPARE(device.state(), "favorites");
-        QVERIFY(!device.sees("2400117") && !device.sees("2400203"));
-        QVERIFY(!device.sees("emptyNote"));
-        QVERIFY(device.takeToasts().isEmpty());
-        QCOMPARE(device.rows(files::favorites).size(), 4);
-        device.tap("closeSearch");
-        device.choose("menufavorites");
-
         office.misbehave("GetMilestoneLst", Mishap::DropBefore);
         device.tap("2400117");
         QCOMPARE(device.hubState() + ' ' + device.state(), "State1 favorites");
+        QVERIFY(device.sees("2400117") && device.sees("Summit Electric"));
 
-        // Neither a dead zone nor the back key leaves the hub waiting.
         office.misbehave("GetMilestoneLst", Mishap::Hold, 2);
         device.tap("2400117");
         QCOMPARE(device.hubState(), "loadingWoxmls");
@@ -109,42 +81,64 @@ private slots:
         QCOMPARE(device.screen(), "MenuWorkorder");
     }
 
-    // A search that ends without an answer, also after the search box was closed, shows the favourites as the view
-    // read them: none, since it was pushed for the search. Its stored rows would read as what the search found.
-    void aFailedSearchShowsNoRows_data()
+    // A search that ends without an answer says so in place of rows, with the search box open or closed: an empty
+    // list would read as a search that found nothing, and the stored rows as what it found. Going offline ends it at
+    // once, and a reply that comes after that changes nothing.
+    void aFailedSearchSaysSo_data()
     {
-        QTest::addColumn<bool>("unreachable");
-        QTest::newRow("service unreachable") << true;
-        QTest::newRow("gone offline") << false;
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("barOpen");
+        QTest::newRow("fault, box open") << "fault" << true;
+        QTest::newRow("service unreachable, box closed") << "unreachable" << false;
+        QTest::newRow("gone offline, box closed") << "offline" << false;
+        QTest::newRow("connection lost with the call out, box open") << "lost" << true;
+        QTest::newRow("connection lost with the call out, box closed") << "lost" << false;
     }
 
-    void aFailedSearchShowsNoRows()
+    void aFailedSearchSaysSo()
     {
-        QFETCH(bool, unreachable);
+        QFETCH(QString, ending);
+        QFETCH(bool, barOpen);
         Office office;
         Device device(office);
-        office.misbehave("getFavorites_v2", Mishap::Hold);
+        const QByteArray stored = favouritesFile(device);
+        office.misbehave("getFavorites_v2", ending == "fault" ? Mishap::SoapFault : Mishap::Hold);
         search(device, "2400");
-        QVERIFY(device.sees("loading"));
-        device.tap("closeSearch");
-        QVERIFY(!device.sees("txtToSearch"));
-        if (unreachable) {
+        if (!barOpen)
+            device.tap("closeSearch");
+        if (ending == "unreachable") {
             // The device still counts as online: only the call fails.
             office.setOffline(true);
             device.settle();
             QVERIFY(device.context().session.user.isOnline);
-        } else {
+        } else if (ending == "offline") {
             device.goOffline();
+        } else if (ending == "lost") {
+            // The call is still out, and would end only in its timeout.
+            device.context().session.setOnline(false);
+            device.settle();
+            QCOMPARE(office.held("getFavorites_v2"), 1);
         }
 
+        const auto saysSo = [&] {
+            QVERIFY(device.sees("loadFailed") && device.sees("The data could not be fetched"));
+            QVERIFY(!device.sees("loading") && !device.sees("emptyNote"));
+            for (const char *row : {"2400117", "2400152", "2300981", "Summit Electric"})
+                QVERIFY2(!device.sees(row), row);
+        };
+        saysSo();
         QCOMPARE(device.state(), "favorites");
-        QVERIFY(!device.sees("loading"));
-        for (const char *row : {"2400117", "2400152", "2300981", "Summit Electric"})
-            QVERIFY2(!device.sees(row), row);
-        QVERIFY(!device.sees("emptyNote"));
-        // No word of the search; going offline has the hub's own.
-        QCOMPARE(device.takeToasts(), unreachable ? QStringList() : QStringList{"You are in Offline Mode"});
-        QCOMPARE(device.rows(files::favorites).size(), 4);
+        QCOMPARE(device.sees("txtToSearch"), barOpen);
+        // No toast of the search's; going offline has the hub's own.
+        QCOMPARE(device.takeToasts(), ending == "offline" ? QStringList{"You are in Offline Mode"} : QStringList());
+        QCOMPARE(favouritesFile(device), stored);
+
+        if (ending == "lost") {
+            office.release("getFavorites_v2");
+            device.settle();
+            saysSo();
+            QVERIFY(device.takeToasts().isEmpty());
+        }
 
         // The menu's favourites bring the list back.
         office.setOffline(false);
@@ -155,33 +149,154 @@ private slots:
         QCOMPARE(device.screen(), "MenuWorkorder");
     }
 
-    // A fault of the rights shows the favourites, none, while the search is out; its answer then shows what was
-    // found, and the rows act as search results.
-    void aSearchAnsweredAfterAFaultShowsItsRows()
+    // A download of the favourites that fails, asked for by the refresh button or by the hub after a fault of its
+    // own, shows those on the device and says so; without them it says that they could not be fetched. The file stays
+    // as it was.
+    void aFailedRefreshShowsTheCopyOnTheDevice_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("onDevice"); // "rows", "none" (a file without rows), "" (no file)
+        QTest::newRow("refresh, fault") << "fault"
+                                        << "rows";
+        QTest::newRow("refresh, connection lost with the call out") << "lost"
+                                                                    << "rows";
+        QTest::newRow("start, the re-login and the download fail") << "start"
+                                                                   << "rows";
+        QTest::newRow("refresh, fault, no favourites on the device") << "fault"
+                                                                     << "none";
+        QTest::newRow("refresh, fault, no file") << "fault"
+                                                 << "";
+    }
+
+    void aFailedRefreshShowsTheCopyOnTheDevice()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, onDevice);
+        Office office;
+        Device device(office);
+        if (onDevice == "none") {
+            const auto favourites = std::exchange(office.company().favourites, {});
+            device.refresh();
+            QCOMPARE(device.state(), "nofavorites");
+            office.company().favourites = favourites;
+        } else if (onDevice.isEmpty()) {
+            QVERIFY(QFile::remove(device.context().store.absolutePath(files::favorites.in(device.scope()))));
+        }
+        const QByteArray stored = favouritesFile(device);
+        device.takeToasts();
+
+        if (ending == "start") {
+            office.misbehave("GetNewLoginID_v2", Mishap::SoapFault);
+            office.misbehave("getFavorites_v2", Mishap::SoapFault);
+            device.restart();
+            QCOMPARE(office.calls("getFavorites_v2").size(), 2);
+        } else {
+            office.misbehave("getFavorites_v2", ending == "fault" ? Mishap::SoapFault : Mishap::Hold);
+            device.refresh();
+            if (ending == "lost") {
+                device.context().session.setOnline(false);
+                device.settle();
+                QCOMPARE(office.held("getFavorites_v2"), 1);
+            }
+        }
+
+        QVERIFY(!device.sees("loading") && !device.sees("loadingsync"));
+        QCOMPARE(favouritesFile(device), stored);
+        if (onDevice.isEmpty()) {
+            QCOMPARE(device.state(), "favorites");
+            QVERIFY(device.sees("loadFailed") && !device.sees("emptyNote"));
+            QVERIFY(device.takeToasts().isEmpty());
+            return;
+        }
+        QCOMPARE(device.takeToasts(), {"The data could not be fetched. This is the copy on this device."});
+        QVERIFY(!device.sees("loadFailed"));
+        if (onDevice == "none") {
+            QCOMPARE(device.state(), "nofavorites");
+            QVERIFY(device.sees("emptyNote"));
+            return;
+        }
+        const auto showsTheCopy = [&] {
+            QCOMPARE(device.state(), "favorites");
+            QVERIFY(device.sees("favoriteList") && device.sees("2400117") && device.sees("Summit Electric"));
+        };
+        showsTheCopy();
+        if (ending == "lost") {
+            // A reply that comes after that changes nothing on screen, not even under a question.
+            device.tapNear("2400117", "imgFavorite");
+            office.release("getFavorites_v2");
+            device.settle();
+            QCOMPARE(device.state(), "removeFavorites");
+            device.tap("no");
+            showsTheCopy();
+            QVERIFY(device.takeToasts().isEmpty());
+            device.goOnline();
+        }
+        device.tap("2400117");
+        QCOMPARE(device.screen(), "MenuWorkorder");
+    }
+
+    // A fault of the rights while the list's own call is out leaves the list waiting for that call: its answer shows
+    // what was found, its failure says so. A fault that comes once the results show leaves them.
+    void anotherFaultWaitsForTheListsOwnCall()
     {
         Office office;
         Device device(office);
         office.misbehave("GetPermissions", Mishap::SoapFault);
         office.misbehave("getFavorites_v2", Mishap::Hold);
         search(device, "2400152");
-        QCOMPARE(device.state(), "favorites");
-        QVERIFY(!device.sees("2300981") && !device.sees("Summit Electric"));
-
+        QCOMPARE(device.state(), "loadingFavorites");
+        QVERIFY(device.sees("loading") && !device.sees("2300981"));
         office.release("getFavorites_v2");
         device.settle();
         QCOMPARE(device.state(), "search");
-        QVERIFY(device.sees("searchList") && !device.sees("2300981"));
+        QVERIFY(device.sees("searchList") && device.findNear("2400152", "imgFavorite") && !device.sees("2300981"));
         device.tapNear("2400152", "imgFavorite");
         device.tap("yes");
         QVERIFY(device.state() == "search" && device.findNear("2400152", "imgNoFavorite"));
+        device.tap("closeSearch");
 
-        // An opening from the results that fails shows the favourites as this view read them: none.
+        // The same for the favourites' download.
+        office.misbehave("GetPermissions", Mishap::SoapFault);
+        office.misbehave("getFavorites_v2", Mishap::Hold);
+        device.refresh();
+        QCOMPARE(device.state(), "loadingFavorites");
+        QVERIFY(device.sees("loading") && !device.sees("2400117"));
+        office.release("getFavorites_v2");
+        device.settle();
+        QCOMPARE(device.state(), "favorites");
+        QVERIFY(device.sees("2400117") && device.takeToasts().isEmpty());
+
+        office.misbehave("GetPermissions", Mishap::SoapFault);
+        office.misbehave("getFavorites_v2", Mishap::SoapFault);
+        search(device, "2400152");
+        QVERIFY(device.sees("loadFailed") && !device.sees("searchList") && !device.sees("favoriteList"));
+        device.tap("closeSearch");
+
+        // A fault of the rights after the search's answer.
+        office.misbehave("GetPermissions", Mishap::Hold);
+        search(device, "2400152");
+        QCOMPARE(device.state(), "search");
+        QCOMPARE(office.waitingCallers(), 1);
+        office.setOffline(true);
+        device.settle();
+        QCOMPARE(office.waitingCallers(), 0);
+        QCOMPARE(device.state(), "search");
+        QVERIFY(device.sees("searchList") && device.findNear("2400152", "imgNoFavorite") && !device.sees("loadFailed"));
+    }
+
+    // An opening from a search's results that fails says so: this view never read the favourites, and an empty list
+    // would read as a search that found nothing.
+    void aFailedOpeningFromTheResultsSaysSo()
+    {
+        Office office;
+        Device device(office);
+        search(device, "2400152");
         office.misbehave("GetMilestoneLst", Mishap::DropBefore);
         device.tap("closeSearch");
         QCOMPARE(device.state(), "search");
         device.tap("2400152");
         QCOMPARE(device.hubState() + ' ' + device.state(), "State1 favorites");
-        QVERIFY(!device.sees("2400152") && !device.sees("emptyNote"));
+        QVERIFY(device.sees("loadFailed") && !device.sees("searchList") && !device.sees("emptyNote"));
     }
 
     // A search that finds nothing shows an empty list; a user without favourites is told how to keep one.

@@ -66,8 +66,12 @@ void Favorites::open()
 
     connect(this, &View::left, this, &Favorites::stopChains);
     connect(&session(), &Session::onlineChanged, this, [this](bool online) {
-        if (!online && isActive())
-            takeFault();
+        if (online || !isActive())
+            return;
+        // The list's own call would end only in its timeout: it counts as failed now.
+        if (std::exchange(m_listCallOut, false))
+            return failList();
+        takeFault();
     });
 
     if (isOnline())
@@ -129,9 +133,12 @@ void Favorites::getDataView()
     if (!text.isEmpty())
         return search(text);
 
+    m_listCallOut = true;
     await(favorites::download(user(), scope(), data()["SearchBy"]).start(sync()), [this](const Reply &reply) {
+        if (!std::exchange(m_listCallOut, false))
+            return;
         if (reply.failed())
-            return takeFault();
+            return failList();
         hub().headerFavorites();
         if (!m_opening)
             showFavoriteView();
@@ -140,12 +147,13 @@ void Favorites::getDataView()
 
 void Favorites::search(const QString &text)
 {
+    m_listCallOut = true;
     await(service().getFavorites_v2(user().UserID, user().CompanyLogin, text, user().RolesType, data()["SearchBy"]),
           [this](const Reply &reply) {
+              if (!std::exchange(m_listCallOut, false))
+                  return;
               if (reply.failed())
-                  return takeFault();
-              // Another call's fault may have shown the favourites meanwhile.
-              m_searchMode = true;
+                  return failList();
               hub().headerFavorites();
               m_rows->setRows(reply.rows);
               showList("search");
@@ -189,16 +197,39 @@ void Favorites::showList(const QString &state)
     emit changed();
 }
 
-// Whatever was being waited for will not come. The list shows the favourites as this view last read them: none when
-// it has not read them yet, as after a download that was forced or in a view pushed for a search, also once that
-// search has answered: neither its rows nor the stored ones are the favourites as read here.
+// A call of the list other than its own has failed. While the list's own call is out, its answer or failure decides
+// what shows, with no blank list in between; once the list shows rows, a late fault changes nothing. Otherwise the
+// favourites show as this view read them, and in a view pushed for a search, which never read them, the word that the
+// data could not be fetched: an empty list would read as a search that found nothing.
 void Favorites::takeFault()
 {
-    if (state() != "loadingFavorites")
+    if (state() != "loadingFavorites" || m_listCallOut)
         return;
     if (m_searchMode)
-        m_rows->setRows({});
+        return showFailedCover();
     showList("favorites");
+}
+
+// The list's own call has failed. A search, or favourites that the device does not hold, say that the data could not
+// be fetched; otherwise the favourites on the device show, said to be that copy. The file stays as it was.
+void Favorites::failList()
+{
+    if (m_searchMode)
+        return showFailedCover();
+    // Read before the test: a file that turns out to be damaged beyond use is gone afterwards.
+    const Rows stored = read(files::favorites);
+    if (!store().exists(files::favorites.in(scope())))
+        return showFailedCover();
+    m_rows->setRows(stored);
+    toast(tr("The data could not be fetched. This is the copy on this device."));
+    showList(stored.isEmpty() ? "nofavorites" : "favorites");
+}
+
+void Favorites::showFailedCover()
+{
+    m_rows->setRows({});
+    showList("favorites");
+    showLoadFailure();
 }
 
 // The hub is left as it is until the question is answered: a refresh that led here goes on until then.

@@ -37,6 +37,8 @@ private:
     void showStoredFavorites();
     void showList(const QString &state);
     void takeFault();
+    void failList();
+    void showFailedCover();
 
     void askAboutFormerFavorite(const QString &id);
     void addFavorite(const Row &row);
@@ -53,5 +55,8 @@ private:
     QPointer<DownloadChain> m_chain;
     bool m_searchMode = false;
     bool m_opening = false;
+    // The search or the favourites' download is out, and its answer or failure decides what the list shows. Going
+    // offline ends it, and an answer after that changes nothing on screen.
+    bool m_listCallOut = false;
     bool m_answered = false; // The question on screen has its answer, which is being carried out.
 };

@@ -37,7 +37,7 @@ ScreenPage {
         }
     }
 
-    // Only the favourites shown without rows say so; an empty search, or any fault, leaves the list empty and bare.
+    // Only the favourites shown without rows say so; a search that found nothing leaves the list empty and bare.
     StatusPanel {
         objectName: "emptyNote"
         visible: page.screen.state === "nofavorites"
