@@ -19,14 +19,14 @@ RecordQueue::RecordQueue(const RecordRoute &route, SyncEnvironment &environment)
     : m_route(route)
     , m_environment(environment)
 {
-    connect(&environment.store, &LocalXMLOperations::folderDeleted, this,
-            [this](const StorePath &folder) { m_flights.remove(folder / m_route.kind.queue.name); });
+    connect(&environment.store, &LocalXMLOperations::folderDeleted, this, &RecordQueue::forgetFolder);
 }
 
 void RecordQueue::run(const Scope &scope)
 {
     if (!m_environment.maySend(scope) || !queueOf(scope).isValid())
         return;
+    m_folderless.removeIf([this](const FlightPointer &flight) { return !holdsTheKind(flight); });
 
     // Sending an accepted record again would double it.
     if (const FlightPointer accepted = m_flights.value(queueOf(scope));
@@ -78,7 +78,16 @@ bool RecordQueue::isWorking() const
 void RecordQueue::reset()
 {
     m_refused.clear();
-    m_flights.removeIf([](const auto &flight) { return flight.value()->callsOut == 0 && !flight.value()->acceptedId; });
+    m_flights.removeIf([this](const auto &flight) {
+        return flight.value()->callsOut == 0 && !flight.value()->acceptedId && !isInFlight(flight.value());
+    });
+}
+
+// A folder's entry that is still in flight goes on holding the kind without it, until its reply or its guard.
+void RecordQueue::forgetFolder(const StorePath &folder)
+{
+    if (const FlightPointer flight = m_flights.take(folder / m_route.kind.queue.name); flight && holdsTheKind(flight))
+        m_folderless.append(flight);
 }
 
 // An entry that was taken is not taken again for some minutes: the back office may still be working on it.
@@ -91,27 +100,31 @@ bool RecordQueue::isHeld(const Flight &flight) const
 
 bool RecordQueue::isCallOut(const Scope &user) const
 {
-    return std::ranges::any_of(m_flights, [&](const FlightPointer &flight) {
+    return anyFlight([&](const FlightPointer &flight) {
         return flight->scope.sameUser(user) && flight->callsOut > 0 && isHeld(*flight);
     });
 }
 
-// A kind has one entry in flight for the whole device, whichever work order it came from: the one sent last, until
-// its guard has passed, and any whose call is still out. An entry that another has followed since, and whose call has
-// ended, is in flight no more, whatever its clock says.
+// A kind has one entry in flight for the whole device, whichever user and work order it came from: the one sent last,
+// until its guard has passed, and any whose call is still out. An entry that another has followed since, and whose
+// call has ended, is in flight no more, whatever its clock says.
 bool RecordQueue::isInFlight(const FlightPointer &flight) const
 {
     return isHeld(*flight) && (flight == m_latest.lock() || flight->callsOut > 0);
 }
 
-// Until that entry's reply has come or its guard has passed, no other folder's queue of the same user sends. A record
-// that the back office has taken waits only for the disk.
+// A record that the back office has taken waits only for the disk.
+bool RecordQueue::holdsTheKind(const FlightPointer &flight) const
+{
+    return !flight->acceptedId && isInFlight(flight);
+}
+
+// Until that entry's reply has come or its guard has passed, no other folder's queue sends, whoever has signed in
+// since and whether or not the entry's folder is still there.
 bool RecordQueue::isInFlightElsewhere(const Scope &scope) const
 {
-    return std::ranges::any_of(m_flights, [&](const FlightPointer &flight) {
-        return flight->scope.sameUser(scope) && queueOf(flight->scope) != queueOf(scope) && !flight->acceptedId
-               && isInFlight(flight);
-    });
+    const FlightPointer own = m_flights.value(queueOf(scope));
+    return anyFlight([&](const FlightPointer &flight) { return flight != own && holdsTheKind(flight); });
 }
 
 // Finds the first entry that still has its record, and drops those before it. False when the files let us down.
@@ -165,6 +178,13 @@ void RecordQueue::send(const FlightPointer &flight, const Row &record)
 
 void RecordQueue::takeReply(const FlightPointer &flight, const RecordSend &send, const Reply &reply)
 {
+    // The entry's folder has gone: the reply writes nothing, and leaves the kind held only where it would have left
+    // the entry in flight.
+    if (m_folderless.contains(flight)) {
+        if (flight->callsOut == 0 && !leavesInFlight(send, reply))
+            m_folderless.removeOne(flight);
+        return emit m_environment.busy(isWorking());
+    }
     // A late reply to an entry that is already done with changes nothing.
     if (m_flights.value(queueOf(flight->scope)) != flight)
         return emit m_environment.busy(isWorking());
@@ -181,6 +201,14 @@ void RecordQueue::takeReply(const FlightPointer &flight, const RecordSend &send,
     flight->acceptedId = send.answersWithId ? reply.text.trimmed() : flight->entry[m_route.kind.entryId];
     if (finish(flight))
         run(flight->scope);
+}
+
+// A refusal, and a fault that is not retried at once, leave the entry in flight until its guard has passed.
+bool RecordQueue::leavesInFlight(const RecordSend &send, const Reply &reply)
+{
+    if (reply.failed())
+        return send.onFault != OnFault::RetryAtOnce;
+    return send.answersWithId && !reply.isAboveZero();
 }
 
 void RecordQueue::takeFault(const FlightPointer &flight, OnFault onFault)

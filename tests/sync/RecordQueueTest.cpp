@@ -254,9 +254,9 @@ private slots:
         QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
     }
 
-    // An entry whose call is out stays in flight also when another user's entry of the kind was sent since: signed in
-    // again, its user does not send it a second time.
-    void anEntryWhoseCallIsOutIsNotSentAgainAfterAnotherUsersEntry()
+    // An entry whose call is out holds its kind for every user: another user's entry waits for its reply, and signed
+    // in again, its own user does not send it a second time.
+    void anEntryWhoseCallIsOutHoldsItsKindForAnotherUserAndIsNotSentAgain()
     {
         Rig rig;
         rig.add(kinds::punchItems);
@@ -269,13 +269,93 @@ private slots:
         rig.sync().reset();
         rig.add(kinds::punchItems);
         rig.run(kinds::punchItems);
-        QCOMPARE(rig.office.calls("savePunchList_v3").size(), 2);
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), 1);
 
         rig.context->session.signIn({{"UserID", "101"}}, "ridgeline");
         rig.context->session.workorder.WorkorderID = "2400117";
         rig.sync().reset();
         rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), 1);
+        rig.office.release("savePunchList_v3");
+        rig.settle();
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), 1);
+        QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
+    }
+
+    // A kind's entry in flight holds the kind's queues of every folder of every user until its reply comes or its
+    // guard passes, whatever has become of its session or of its folder since.
+    void theEntryInFlightOutlivesItsSessionAndItsFolder_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<QString>("meanwhile");
+
+        QTest::newRow("census reply lost, signed in again") << "census"
+                                                            << "saveCensus" << Mishap::DropAfter << "sign in again";
+        QTest::newRow("punch refused, another user") << "punch"
+                                                     << "savePunchList_v3" << Mishap::ReplyZero << "another user";
+        QTest::newRow("punch refused, folder deleted") << "punch"
+                                                       << "savePunchList_v3" << Mishap::ReplyZero << "delete folder";
+    }
+
+    void theEntryInFlightOutlivesItsSessionAndItsFolder()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(QString, operation);
+        QFETCH(Mishap, mishap);
+        QFETCH(QString, meanwhile);
+        const RecordKind &kind = kindNamed(kindName);
+        Rig rig;
+        rig.add(kind);
+        rig.office.misbehave(operation, mishap);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), 1);
+        const Scope first = rig.scope();
+
+        if (meanwhile == "delete folder") {
+            QVERIFY(rig.context->store.deleteFolder(first.workorderFolder()));
+            rig.context->session.workorder.WorkorderID = "2400152";
+        } else {
+            rig.context->session.signIn({{"UserID", meanwhile == "another user" ? "102" : "101"}}, "ridgeline");
+            rig.context->session.workorder.WorkorderID = "2400117";
+            rig.sync().reset();
+        }
+        if (rig.rows(kind.queue).isEmpty())
+            rig.add(kind);
+        rig.office.clock.advance(1min);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), 1);
+        QCOMPARE(rig.rows(kind.queue).size(), 1);
+
+        rig.office.clock.advance(5min);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), 2);
+        QCOMPARE(rig.office.lastCall(operation).mid(1, 1), QStringList(rig.scope().workorderId));
+        QVERIFY(rig.rows(kind.queue).isEmpty());
+    }
+
+    // A late reply for a folder that has been deleted writes nothing, and lets the kind's other queues go on.
+    void aLateReplyForADeletedFolderWritesNothing()
+    {
+        Rig rig;
+        rig.add(kinds::punchItems);
+        rig.office.misbehave("savePunchList_v3", Mishap::Hold);
+        rig.run(kinds::punchItems);
+        const Scope first = rig.scope();
+        QVERIFY(rig.context->store.deleteFolder(first.workorderFolder()));
+
+        rig.context->session.workorder.WorkorderID = "2400152";
+        rig.add(kinds::punchItems);
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), 1);
+
+        rig.office.release("savePunchList_v3");
+        rig.settle();
+        QVERIFY(!rig.context->store.exists(first.workorderFolder()));
         QCOMPARE(rig.office.calls("savePunchList_v3").size(), 2);
+        QCOMPARE(rig.office.lastCall("savePunchList_v3").value(1), "2400152");
+        QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
     }
 
     void aLateReplyActsOnTheFolderOfTheUserWhoSentIt()
