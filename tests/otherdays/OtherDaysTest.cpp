@@ -30,6 +30,21 @@ QList<Rows> snapshot(Device &device)
     return rows;
 }
 
+// The photo adder of today's report with a picture picked, while the user has no report of today yet: the back office
+// makes it first.
+GlobalWorkorderDetail &pickAFurtherPhotoWithoutAReport(Device &device)
+{
+    device.openWorkorder();
+    device.tap("imgProgress");
+    GlobalWorkorderDetail &workorder = device.context().session.workorder;
+    workorder.DailyProgressID.clear();
+    device.hub()->push(Screen::AddPhotoNav);
+    device.settle();
+    device.hardware.media.picture = samplePicture({1600, 1200});
+    device.tap("btnGallery");
+    return workorder;
+}
+
 // Yesterday's cards, online.
 void openYesterday(Device &device)
 {
@@ -1242,14 +1257,7 @@ private slots:
         QFETCH(int, registered);
         Office office;
         Device device(office);
-        device.openWorkorder();
-        device.tap("imgProgress");
-        GlobalWorkorderDetail &workorder = device.context().session.workorder;
-        workorder.DailyProgressID.clear();
-        device.hub()->push(Screen::AddPhotoNav);
-        device.settle();
-        device.hardware.media.picture = samplePicture({1600, 1200});
-        device.tap("btnGallery");
+        pickAFurtherPhotoWithoutAReport(device);
         device.type("txtPhotoDesc", "Level 2 corridor");
 
         const qsizetype photos = office.company().photos.size();
@@ -1357,14 +1365,7 @@ private slots:
     {
         Office office;
         Device device(office);
-        device.openWorkorder();
-        device.tap("imgProgress");
-        GlobalWorkorderDetail &workorder = device.context().session.workorder;
-        workorder.DailyProgressID.clear();
-        device.hub()->push(Screen::AddPhotoNav);
-        device.settle();
-        device.hardware.media.picture = samplePicture({1600, 1200});
-        device.tap("btnGallery");
+        GlobalWorkorderDetail &workorder = pickAFurtherPhotoWithoutAReport(device);
         office.misbehave("saveDailyReportNav", Mishap::Hold);
         device.tap("btnSave");
 

@@ -78,6 +78,16 @@ void addPhoto(Device &device, const QString &description, QSize size = {800, 600
     device.tap("btnSave");
 }
 
+// Offline, a photo of today's report that waits for its upload, in its editor.
+void editAWaitingPhoto(Device &device)
+{
+    openReport(device);
+    device.goOffline();
+    addPhoto(device, "Footings");
+    device.tap("grpPhotos2");
+    device.tap("btn_edit");
+}
+
 demo::Table ofDana(const demo::Table &table, const char *dayField, const QString &day)
 {
     return demo::where(table, {{"UserID", dana}, {dayField, day}});
@@ -895,11 +905,7 @@ private slots:
     {
         Office office;
         Device device(office);
-        openReport(device);
-        device.goOffline();
-        addPhoto(device, "Footings");
-        device.tap("grpPhotos2");
-        device.tap("btn_edit");
+        editAWaitingPhoto(device);
         const QString waiting = "This image has not been uploaded. please press ''Upload Pending Image''";
         QVERIFY(device.sees(waiting));
 
@@ -934,11 +940,7 @@ private slots:
         QFETCH(QString, said);
         Office office;
         Device device(office);
-        openReport(device);
-        device.goOffline();
-        addPhoto(device, "Footings");
-        device.tap("grpPhotos2");
-        device.tap("btn_edit");
+        editAWaitingPhoto(device);
         device.type("txtPhotoDesc", "Footings, east side");
         // The toasts of going offline and of the photo's adding are gone by now.
         device.wait(5s);
