@@ -10,6 +10,9 @@ struct GlobalWorkorderDetail
     QString WorkorderID;
     QString ProjectTitle;
     QString Status;
+    // The work order that the user opened last in this run. The upload of waiting pictures and the question about a
+    // former favourite set WorkorderID to another one for their queues.
+    QString OpenedWorkorderID;
 
     // The person shown in the header.
     QString FirstNameSelected;

@@ -613,39 +613,55 @@ private slots:
         QCOMPARE(device.texts("contactLst"), QStringList());
     }
 
-    // A company's contact leads the settings and the refresh to the open work order's team; before any work order it
-    // has none, and they lead back to the company.
+    // A company's contact leads the settings and the refresh to the team of the work order opened last; before any,
+    // or while the upload of waiting pictures has named another one, there is none to show, and they lead back to the
+    // company. Its events name the work order opened last, none before.
     void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder_data()
     {
-        QTest::addColumn<bool>("workorderOpened");
-        QTest::addColumn<QString>("returnedTo");
-        QTest::newRow("before any work order") << false << "CompanyProfile";
-        QTest::newRow("after a work order") << true << "TeamMembers";
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("workorder"); // The one whose team the card leads to, and that its events name.
+        QTest::newRow("before any work order") << ""
+                                               << "";
+        QTest::newRow("after a work order") << "opened"
+                                            << "2400117";
+        QTest::newRow("after the start's upload of waiting pictures") << "waiting pictures"
+                                                                      << "";
     }
 
     void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder()
     {
-        QFETCH(bool, workorderOpened);
-        QFETCH(QString, returnedTo);
+        QFETCH(QString, before);
+        QFETCH(QString, workorder);
         Office office;
         Device device(office);
-        if (workorderOpened) {
+        if (before == "opened") {
             device.openWorkorder();
             device.choose("menufavorites");
+        } else if (before == "waiting pictures") {
+            leaveUnsentItem(device, "2400117");
+            device.restart();
+            QCOMPARE(device.hubState(), "pendingimagesAll");
+            device.tap("yes");
+            QCOMPARE(office.uploads().size(), 1);
+            QCOMPARE(device.context().session.workorder.WorkorderID, "2400117");
         }
+        const bool team = !workorder.isEmpty();
         const auto openContact = [&] {
             device.tap("Summit Electric");
             device.tap("Owen Tran");
             QCOMPARE(device.screen(), "MembersDetail");
         };
         openContact();
+        device.tap("MsjRect");
+        QCOMPARE(office.lastCall("InsertMobileEvents").value(2), workorder);
+        device.takeToasts();
 
         device.choose("menuSettings");
         device.back();
-        QCOMPARE(device.screen(), returnedTo);
+        QCOMPARE(device.screen(), team ? "TeamMembers" : "CompanyProfile");
         QCOMPARE(device.takeToasts(), QStringList());
-        QVERIFY(!device.sees("Check the connection"));
-        if (!workorderOpened) {
+        QVERIFY(!device.sees("Check the connection, and try again."));
+        if (!team) {
             QCOMPARE(device.state(), "Profile");
             QCOMPARE(office.lastCall("GetCompanyProfile"), QStringList({"ridgeline", "501"}));
             device.back();
@@ -656,14 +672,14 @@ private slots:
         // Back from an outage the hub offers a refresh of the team alone.
         device.goOffline();
         device.goOnline();
-        QCOMPARE(device.sees("refreshSection"), workorderOpened);
-        if (workorderOpened) {
+        QCOMPARE(device.sees("refreshSection"), team);
+        if (team) {
             device.refresh();
             QCOMPARE(device.screen(), "TeamMembers");
         }
-        QCOMPARE(office.calls("WoTeam").size(), workorderOpened ? 2 : 0);
-        if (workorderOpened)
-            QCOMPARE(office.lastCall("WoTeam"), QStringList({"2400117", "ridgeline"}));
+        QCOMPARE(office.calls("WoTeam").size(), team ? 2 : 0);
+        if (team)
+            QCOMPARE(office.lastCall("WoTeam"), QStringList({workorder, "ridgeline"}));
     }
 
     void aCompanyPageOpensOnlyOnTheWeb()

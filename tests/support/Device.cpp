@@ -1,5 +1,7 @@
 #include "Device.h"
 
+#include "SamplePictures.h"
+#include "store/PendingQueues.h"
 #include "views/hub/MainContainer.h"
 
 #include <QQmlComponent>
@@ -152,4 +154,17 @@ MainContainer *Device::hub()
 ViewNavigator &Device::navigator()
 {
     return hub() ? *hub()->viewSimple() : *m_application->navigator();
+}
+
+void leaveUnsentItem(Device &device, const QString &workorder)
+{
+    device.openWorkorder(workorder);
+    Change change(device.context().store);
+    change.append(files::punchList.in(device.scope()),
+                  {{"WorkorderPunchID", "LID1"}, {"PunchDescription", "Unsent"}, {"UserID", "101"}});
+    punchList_AddPending(change, device.scope(), "LID1", QueueEvent::added());
+    punchList_AddPending(change, device.scope(), "LID1", QueuedPicture{"before", "a.jpg"});
+    device.context().sync.saveImageLocally(change, kinds::punchItems, "a.jpg", samplePicture({64, 48}));
+    QVERIFY(change.commit());
+    device.back();
 }

@@ -66,3 +66,6 @@ private:
     std::unique_ptr<TarnwellSoftware> m_application;
     QStringList m_toasts;
 };
+
+// Opens the work order, leaves a punch item with a picture waiting in it, and returns to the list.
+void leaveUnsentItem(Device &device, const QString &workorder);

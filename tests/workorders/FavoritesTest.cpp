@@ -11,20 +11,6 @@ void search(Device &device, const QString &text)
     device.tap("actionSearch");
 }
 
-// Opens the work order, leaves a punch item with a picture waiting in it, and returns to the list.
-void leaveUnsentItem(Device &device, const QString &workorder)
-{
-    device.openWorkorder(workorder);
-    Change change(device.context().store);
-    change.append(files::punchList.in(device.scope()),
-                  {{"WorkorderPunchID", "LID1"}, {"PunchDescription", "Unsent"}, {"UserID", "101"}});
-    punchList_AddPending(change, device.scope(), "LID1", QueueEvent::added());
-    punchList_AddPending(change, device.scope(), "LID1", QueuedPicture{"before", "a.jpg"});
-    device.context().sync.saveImageLocally(change, kinds::punchItems, "a.jpg", samplePicture({64, 48}));
-    QVERIFY(change.commit());
-    device.back();
-}
-
 QByteArray favouritesFile(Device &device)
 {
     QFile file(device.context().store.absolutePath(files::favorites.in(device.scope())));

@@ -37,13 +37,14 @@ void MembersDetail::open()
     hub().header()->showGeneralTitle(data()["PageTitle"]);
     Routes &routes = hub().routes();
     // Whichever screen opened the card, the hub's refresh and the settings lead to the open work order's team. Before
-    // any work order has been opened there is no team to show, and they lead to the company profile.
+    // the user has opened a work order there is no team to show, and they lead to the company profile.
+    const QString opened = workorder().OpenedWorkorderID;
     routes.GlobalPageBack = routes.GlobalPageCurrent;
-    if (!workorder().WorkorderID.isEmpty())
+    if (!opened.isEmpty() && opened == workorder().WorkorderID)
         routes.GlobalPageCurrent = Screen::TeamMembers;
     m_person = {.Company = user().CompanyLogin,
                 .LoginID = user().LoginID,
-                .WoID = workorder().WorkorderID,
+                .WoID = opened,
                 .UserID = user().UserID,
                 .Recipient = data()["ContactUserID"]};
     hub().refresh()->hiddenSync();

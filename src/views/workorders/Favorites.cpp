@@ -311,7 +311,7 @@ void Favorites::goToGeneralWO(const Row &row)
     if (!scope().forWorkorder(row["ID"]).workorderFolder().isValid())
         return toast(tr("This work order cannot be opened, because its number is not valid."));
 
-    workorder().WorkorderID = row["ID"];
+    workorder().WorkorderID = workorder().OpenedWorkorderID = row["ID"];
     workorder().ProjectTitle = row["Title"];
     workorder().Status = row["Status"];
     hub().search()->closeSearch();
