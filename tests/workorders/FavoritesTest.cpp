@@ -293,7 +293,7 @@ private slots:
         search(device, "no such work order");
         QCOMPARE(device.state(), "search");
         QVERIFY(!device.sees("2400117"));
-        QVERIFY(!device.sees("searchList") && !device.sees("emptyNote"));
+        QVERIFY(!device.sees("searchList") && !device.sees("emptyNote") && !device.sees("loadFailed"));
 
         device.tap("closeSearch");
         office.company().favourites.clear();
