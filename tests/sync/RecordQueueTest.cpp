@@ -335,9 +335,18 @@ private slots:
         QVERIFY(rig.rows(kind.queue).isEmpty());
     }
 
-    // A late reply for a folder that has been deleted writes nothing, and lets the kind's other queues go on.
+    // A late reply for a folder that has been deleted writes nothing. A success lets the kind's other queues go on; a
+    // refusal holds them until its guard has passed, as it would have held its own folder.
+    void aLateReplyForADeletedFolderWritesNothing_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("taken") << false;
+        QTest::newRow("refused") << true;
+    }
+
     void aLateReplyForADeletedFolderWritesNothing()
     {
+        QFETCH(bool, refused);
         Rig rig;
         rig.add(kinds::punchItems);
         rig.office.misbehave("savePunchList_v3", Mishap::Hold);
@@ -350,9 +359,19 @@ private slots:
         rig.run(kinds::punchItems);
         QCOMPARE(rig.office.calls("savePunchList_v3").size(), 1);
 
+        if (refused)
+            rig.office.replyWithText("savePunchList_v3", "0");
         rig.office.release("savePunchList_v3");
         rig.settle();
+        rig.office.behave();
         QVERIFY(!rig.context->store.exists(first.workorderFolder()));
+        if (refused) {
+            rig.office.clock.advance(1min);
+            rig.run(kinds::punchItems);
+            QCOMPARE(rig.office.calls("savePunchList_v3").size(), 1);
+            rig.office.clock.advance(5min);
+            rig.run(kinds::punchItems);
+        }
         QCOMPARE(rig.office.calls("savePunchList_v3").size(), 2);
         QCOMPARE(rig.office.lastCall("savePunchList_v3").value(1), "2400152");
         QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
