@@ -195,6 +195,8 @@ void RecordQueue::takeReply(const FlightPointer &flight, const RecordSend &send,
         return takeFault(flight, send.onFault);
     if (send.answersWithId && !reply.isAboveZero()) {
         qCInfo(lcRecords) << "The back office refused an entry of" << m_route.kind.queue.name;
+        // The faults before it were retried at once; after its guard, the entry's retries count anew.
+        flight->retries = 0;
         return;
     }
 

@@ -122,6 +122,24 @@ private slots:
         QVERIFY(rig.rows(kind.queue).isEmpty());
     }
 
+    // The retries at once are counted for one series of faults: a refusal ends it, and the entry's next series after
+    // its guard is retried as often.
+    void aRefusalEndsASeriesOfRetries()
+    {
+        Rig rig;
+        rig.add(kinds::punchItems);
+        rig.office.misbehave("savePunchList_v3", Mishap::SoapFault, 2);
+        rig.office.misbehave("savePunchList_v3", Mishap::ReplyZero);
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), 3);
+
+        rig.office.misbehave("savePunchList_v3", Mishap::SoapFault, Office::always);
+        rig.office.clock.advance(6min);
+        rig.run(kinds::punchItems);
+        QCOMPARE(rig.office.calls("savePunchList_v3").size(), 3 + 4);
+        QCOMPARE(rig.rows(kinds::punchItems.queue).size(), 1);
+    }
+
     void anUpdatesReplyIsNotExamined()
     {
         Rig rig;
