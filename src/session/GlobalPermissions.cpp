@@ -44,4 +44,6 @@ void GlobalPermissions::setGranted(Right right, bool granted)
     m_granted.removeAll(right);
     if (granted)
         m_granted.append(right);
+    if (!m_known.contains(right))
+        m_known.append(right);
 }

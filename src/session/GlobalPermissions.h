@@ -62,6 +62,8 @@ class GlobalPermissions
 {
 public:
     bool granted(Right right) const { return m_granted.contains(right); }
+    // Whether the right has been loaded or restored since the sign-in: one that is not was never refused.
+    bool known(Right right) const { return m_known.contains(right); }
     void setGranted(Right right, bool granted);
 
     // "true" or "false" once a work order has been opened online; only "false" turns the observation tile off.
@@ -72,4 +74,5 @@ public:
 
 private:
     QList<Right> m_granted;
+    QList<Right> m_known;
 };

@@ -239,6 +239,24 @@ private slots:
         QCOMPARE(device.screen(), "Favorites");
     }
 
+    void rightsThatCouldNotBeFetchedAreNotRefused()
+    {
+        Office office;
+        Device device(office, {.user = {}});
+        office.misbehave("GetPermissions", Mishap::SoapFault);
+        device.signIn("dana");
+        device.takeToasts();
+        device.choose("menuExpenses");
+        QCOMPARE(device.takeToasts(), {"The data could not be fetched"});
+        QCOMPARE(device.screen(), "Favorites");
+
+        // The list loads them again when it is shown online.
+        device.choose("menufavorites");
+        device.choose("menuExpenses");
+        QCOMPARE(device.takeToasts(), {});
+        QCOMPARE(device.screen(), "Expenses");
+    }
+
     void anOutageIsAnnouncedOnceAndItsEndNoticedUnasked()
     {
         Office office;

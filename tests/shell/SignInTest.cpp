@@ -235,6 +235,33 @@ private slots:
         QCOMPARE(device.screen(), "Login");
     }
 
+    void aFailedRecoveryCallSaysSo()
+    {
+        Office office;
+        Device device(office, {.user = {}});
+        office.misbehave("ForgetPassGetQuestion", Mishap::SoapFault);
+        askForQuestion(device, "dana");
+        office.misbehave("ForgetPassGetQuestion", Mishap::DropBefore);
+        device.tap("btnSubmmit");
+        office.replyWithRows("ForgetPassGetQuestion", {});
+        device.tap("btnSubmmit");
+        QCOMPARE(device.takeToasts(),
+                 QStringList({noInternet, noInternet,
+                              "The Username or Company is not valid. please check them and try again."}));
+        QVERIFY(device.sees("btnSubmmit") && !device.sees("grpQuestion"));
+
+        // A reset whose answer was lost may have gone through.
+        office.behave();
+        device.tap("btnSubmmit");
+        device.type("txtAnswer", "Biscuit");
+        office.misbehave("UpdatePassword", Mishap::DropAfter);
+        device.tap("btnSubmmit2");
+        QCOMPARE(device.takeToasts(),
+                 {"The reset could not be confirmed. Please check your e-mail before you try again."});
+        QVERIFY(device.sees("btnSubmmit2"));
+        QCOMPARE(office.calls("UpdatePassword").size(), 1);
+    }
+
     void recovery()
     {
         Office office;

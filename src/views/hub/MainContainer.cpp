@@ -189,8 +189,12 @@ void MainContainer::showAgain(Screen screen)
 
 void MainContainer::openExpenses()
 {
-    if (!may(Right::TabExpenses))
-        return generalMessage(tr("You do not have permission to access this section."));
+    if (!may(Right::TabExpenses)) {
+        // Rights whose call failed since the sign-in were never refused.
+        return generalMessage(session().permissions.known(Right::TabExpenses)
+                                  ? tr("You do not have permission to access this section.")
+                                  : tr("The data could not be fetched"));
+    }
     m_search.closeSearch();
     m_header.hiddeWoDetail();
     m_header.showBack();

@@ -15,7 +15,10 @@ void ForgetPassword::askForQuestion(const QString &userName, const QString &comp
     await(service().ForgetPassGetQuestion(company, userName), [=, this](const Reply &reply) {
         if (m_step != Asking)
             return;
-        if (reply.failed() || reply.rows.isEmpty())
+        // A fault says nothing of the name: the account may well exist.
+        if (reply.failed())
+            return toast(tr("It seems that you do not have internet access, Please try again later."));
+        if (reply.rows.isEmpty())
             return toast(notValid);
         // Taken together with the answer, so that one account's answer cannot reset another's password.
         m_userName = userName;
@@ -31,8 +34,9 @@ void ForgetPassword::submitAnswer(const QString &answer)
         return end(tr("The answer you have provided is incorrect, please try again or contact us."));
     }
     await(service().UpdatePassword(m_company, m_userName), [this](const Reply &reply) {
+        // The reset may have gone through with its answer lost: another press would send a second e-mail.
         if (reply.failed())
-            return;
+            return toast(tr("The reset could not be confirmed. Please check your e-mail before you try again."));
         end({});
         toast(tr("Success!! An Email Notification has been sent to you."));
     });
