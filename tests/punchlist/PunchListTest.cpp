@@ -579,6 +579,26 @@ private slots:
         QVERIFY(!device.sees("btnCommit"));
     }
 
+    void aCommitThatFailsAfterItsListWasLeftIsCountedAsADraft()
+    {
+        Office office;
+        Device device(office);
+        openPunchList(device);
+        QVERIFY(device.findNear("Just Created", "(3)"));
+        device.tap("Just Created");
+        device.tapNear(cut(descriptionOf(office, "5001"), 50), "chckPunchID");
+        office.misbehave("UpdatePunchlisttoCommi", Mishap::Hold);
+        device.tap("btnCommit");
+        device.back();
+        QVERIFY(device.findNear("Just Created", "(2)"));
+
+        device.takeToasts();
+        office.setOffline(true);
+        device.settle();
+        QCOMPARE(device.takeToasts(), {"Error updating..."});
+        QVERIFY(device.findNear("Just Created", "(3)"));
+    }
+
     void aPictureThatCannotBeShownSaysWhy()
     {
         Office office;

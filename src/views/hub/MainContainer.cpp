@@ -171,20 +171,23 @@ void MainContainer::followSynchronisation()
         if (isInterruptible() && m_viewSimple.activeScreen() == m_routes.GlobalPageCurrent)
             m_routes.RefreshPage();
     });
-    // The list on screen was built while the rows counted as committed. Queued, since a commit can be refused before
-    // that list is even shown.
+    // The list or cards on screen were built while the rows counted as committed. Queued, since a commit can be
+    // refused before that list is even shown.
     connect(
         &sync().commits, &Commits::refused, this,
         [this](const RecordKind *kind) {
-            showAgain(kind == &kinds::expenses ? Screen::Expenses : Screen::PunchListReview);
+            if (kind == &kinds::expenses)
+                return showAgain({Screen::Expenses});
+            showAgain({Screen::PunchList, Screen::PunchListReview});
         },
         Qt::QueuedConnection);
 }
 
-void MainContainer::showAgain(Screen screen)
+void MainContainer::showAgain(std::initializer_list<Screen> screens)
 {
-    if (isInterruptible() && m_viewSimple.activeScreen() == screen)
-        push(screen, {}, Slide::None);
+    const std::optional<Screen> active = m_viewSimple.activeScreen();
+    if (isInterruptible() && active && std::ranges::find(screens, *active) != screens.end())
+        push(*active, {}, Slide::None);
 }
 
 void MainContainer::openExpenses()

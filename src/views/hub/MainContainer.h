@@ -99,7 +99,7 @@ signals:
 
 private:
     void followSynchronisation();
-    void showAgain(Screen screen);
+    void showAgain(std::initializer_list<Screen> screens);
     void openExpenses();
     void openSettings();
     void flash(bool &mark, const std::function<void()> &afterwards = {});
