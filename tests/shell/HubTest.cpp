@@ -357,6 +357,23 @@ private slots:
         QCOMPARE(device.screen(), "Favorites");
     }
 
+    // Under a bar that still reads what was searched for, the favourites would pass for what the search found.
+    void aBackgroundFaultClosesTheSearch()
+    {
+        Office office;
+        Device device(office);
+        QVERIFY(device.context().store.saveNodeToXMLFile(files::contactEventsSync.in(device.scope()),
+                                                         {{"Company", "ridgeline"}}));
+        office.misbehave("InsertMobileEventsList", Mishap::SoapFault, Office::always);
+        device.choose("menusearch");
+        device.type("txtToSearch", "2400");
+        device.tap("actionSearch");
+        QCOMPARE(device.state(), "search");
+        device.goOnline();
+        QCOMPARE(device.screen() + ' ' + device.state(), "Favorites favorites");
+        QVERIFY(!device.sees("txtToSearch"));
+    }
+
     void theSearchBarTakesItsBackdropWithIt()
     {
         Office office;

@@ -272,17 +272,38 @@ private slots:
 
     // An opening from a search's results that fails says so: this view never read the favourites, and an empty list
     // would read as a search that found nothing.
-    void aFailedOpeningFromTheResultsSaysSo()
+    void aFailedOpeningLeavesTheListAsItWas_data()
     {
+        QTest::addColumn<QString>("text"); // searched for; none for the favourites
+        QTest::addColumn<bool>("barOpen");
+        QTest::newRow("favourites") << "" << false;
+        QTest::newRow("results") << "2400152" << true;
+        QTest::newRow("results, bar closed") << "2400152" << false;
+    }
+
+    // The work order could not be fetched, not the list: what was found stays, under its search.
+    void aFailedOpeningLeavesTheListAsItWas()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, barOpen);
         Office office;
         Device device(office);
-        search(device, "2400152");
+        // By its title: the search box holds the number too.
+        const QString row = text.isEmpty() ? "Cedar Valley Medical Clinic" : "Alder Falls Library Renovation";
+        if (!text.isEmpty())
+            search(device, text);
+        if (!barOpen && device.sees("txtToSearch"))
+            device.tap("closeSearch");
+        const QString state = device.state();
+        device.takeToasts();
         office.misbehave("GetMilestoneLst", Mishap::DropBefore);
-        device.tap("closeSearch");
-        QCOMPARE(device.state(), "search");
-        device.tap("2400152");
-        QCOMPARE(device.hubState() + ' ' + device.state(), "State1 favorites");
-        QVERIFY(device.sees("loadFailed") && !device.sees("searchList") && !device.sees("emptyNote"));
+        device.tap(row);
+        QCOMPARE(device.takeToasts(), {"The data could not be fetched"});
+        QCOMPARE(device.state(), state);
+        QVERIFY(device.sees(row) && !device.sees("loadFailed"));
+        QCOMPARE(device.sees("txtToSearch"), barOpen);
+        if (barOpen)
+            QCOMPARE(device.text("txtToSearch"), text);
     }
 
     // A search that finds nothing shows an empty list; a user without favourites is told how to keep one.
@@ -327,8 +348,10 @@ private slots:
         QCOMPARE(device.text("lblAddRemove"), "Do you want to add the Workorder 2400203 to your Favorites?");
         QVERIFY(device.isSelected("2400203"));
         office.misbehave("AddFavorite_v2", Mishap::SoapFault);
+        device.takeToasts();
         device.tap("yes");
         QCOMPARE(device.state(), "addFavorites");
+        QCOMPARE(device.takeToasts(), {"Error updating..."});
         office.misbehave("AddFavorite_v2", Mishap::Hold);
         device.tap("yes");
         device.tap("yes");

@@ -108,8 +108,11 @@ void MainContainer::punchListmultipleCommit(const QStringList &punchItemIds)
 void MainContainer::takeBackgroundFault()
 {
     m_refresh.syncProccess(false);
-    if (isInterruptible())
-        showFavorites({.zyncData = true});
+    if (!isInterruptible())
+        return;
+    // Under a search bar that still holds its text the favourites would read as what the search found.
+    m_search.closeSearch();
+    showFavorites({.zyncData = true});
 }
 
 void MainContainer::goBack()

@@ -40,6 +40,12 @@ void SearchBar::closeSearch()
     emit changed();
 }
 
+void SearchBar::reopen()
+{
+    m_shown = true;
+    emit changed();
+}
+
 void SearchBar::toggle()
 {
     if (m_shown)

@@ -19,8 +19,11 @@ public:
     explicit SearchBar(MainContainer &hub);
 
     QStringList choices() const;
+    bool isShown() const { return m_shown; }
     void closeSearch();
     void hideSearch() { closeSearch(); }
+    // Shows the bar again as it was closed, with its text.
+    void reopen();
 
 public slots:
     void toggle();

@@ -252,9 +252,10 @@ void Favorites::askAboutFormerFavorite(const QString &id)
 void Favorites::addFavorite(const Row &row)
 {
     await(favorites::add(sync(), scope(), row), [this](const Reply &reply) {
+        // The question stays for another try, and says that this one did not go through.
         if (reply.failed()) {
             m_answered = false;
-            return;
+            return toast(tr("Error updating..."));
         }
         showFavoriteView();
         emit rowAdded(m_rows->rowCount() - 1);
@@ -314,6 +315,7 @@ void Favorites::goToGeneralWO(const Row &row)
     workorder().WorkorderID = workorder().OpenedWorkorderID = row["ID"];
     workorder().ProjectTitle = row["Title"];
     workorder().Status = row["Status"];
+    const bool searchShown = hub().search()->isShown();
     hub().search()->closeSearch();
     hub().refresh()->hiddenSync();
 
@@ -328,13 +330,16 @@ void Favorites::goToGeneralWO(const Row &row)
     auto *chain = new WorkorderChain(context());
     m_chain = chain;
     chain->setParent(this);
-    connect(chain, &WorkorderChain::finished, this, [this](bool completed) {
+    // The work order could not be fetched, not the list: what it shows stays, under its search if it had one open.
+    connect(chain, &WorkorderChain::finished, this, [this, shown = state(), searchShown](bool completed) {
         stopChains();
         if (completed)
             return hub().push(Screen::MenuWorkorder);
         hub().offerRefreshIfOnline();
-        setState("loadingFavorites");
-        takeFault();
+        if (searchShown)
+            hub().search()->reopen();
+        showList(shown);
+        toast(tr("The data could not be fetched"));
     });
     m_opening = true;
     hub().loadingwoxml();
