@@ -18,6 +18,13 @@ void walkSignIn(Walk &walk)
     device.tap("btnSubmmit2");
     walk.at("ForgetPassword", "wrong");
     device.back();
+    device.tap("lnkForgot");
+    device.type("txtUsername", "dana");
+    device.type("txtCompany", "ridgeline");
+    walk.office.misbehave("ForgetPassGetQuestion", Mishap::SoapFault);
+    device.tap("btnSubmmit");
+    walk.at("ForgetPassword", "toast-fault");
+    device.back();
 
     walk.office.misbehave("LogintoTarnwell_v2", Mishap::Hold);
     device.signIn("dana");
@@ -68,6 +75,9 @@ void walkWorkorders(Walk &walk)
     device.type("txtToSearch", "24");
     device.tap("actionSearch");
     walk.at("Favorites", "search");
+    walk.office.misbehave("GetLocations", Mishap::DropBefore);
+    device.tap("2400152");
+    walk.at("Favorites", "toast-openingFailed");
     device.tapNear("2400203", "imgNoFavorite");
     walk.at("Favorites", "addFavorites");
     device.tap("no");
