@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 // Qt silently posts again when a connection closes without a reply, which would double a record at the back office.
@@ -96,12 +98,22 @@ QNetworkRequest HttpClient::prepared(QNetworkRequest request) const
 void HttpClient::watch(QNetworkReply *reply, QObject *receiver, Handler handler)
 {
     ++m_outstanding;
+    // The error alone does not tell whether the request left: a connection that closes before the answer fails alike
+    // whether the server read the request or not. What left is known only from the progress of the upload.
+    auto sentWhole = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::uploadProgress, this, [sentWhole](qint64 sent, qint64 total) {
+        if (total > 0 && sent == total)
+            *sentWhole = true;
+    });
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, receiver = QPointer(receiver), handler = std::move(handler)] {
+            [this, reply, receiver = QPointer(receiver), handler = std::move(handler), sentWhole] {
                 reply->disconnect(this);
                 reply->deleteLater();
                 --m_outstanding;
-                if (receiver)
-                    handler(outcomeOf(*reply));
+                if (!receiver)
+                    return;
+                HttpReply outcome = outcomeOf(*reply);
+                outcome.sentWhole = *sentWhole || outcome.status != 0;
+                handler(outcome);
             });
 }

@@ -14,6 +14,8 @@ struct HttpReply
     int status = 0; // 0 when no complete answer came.
     QByteArray body;
     QString error;
+    // The whole request went out: a server may have acted on it, whether or not its answer came back.
+    bool sentWhole = false;
 
     bool succeeded() const { return status >= 200 && status < 300; }
 };

@@ -15,6 +15,9 @@ struct Reply
     QString text;
     std::optional<QString> fault;
     bool isNull = false; // The service left the result out, so there is no list at all, not even an empty one.
+    // A failure after the call went out whole and before any answer came: a time-out or a broken connection. The back
+    // office may have carried the call out, and its answer may still be on its way.
+    bool outcomeUnknown = false;
 
     static Reply failure(const QString &reason) { return {.fault = reason}; }
 

@@ -72,6 +72,7 @@ void SoapClient::send(const Call &call)
         Reply reply = SoapMessage::decode(http.body, response, call.type);
         if (!http.succeeded())
             reply = Reply::failure(http.error + ". " + reply.fault.value_or(QString()));
+        reply.outcomeUnknown = reply.failed() && http.sentWhole && http.status == 0;
         if (reply.failed())
             qCInfo(lcSoap) << call.operation << "failed:" << (http.succeeded() ? "unusable reply" : http.error);
         call.token.finish(reply);

@@ -192,7 +192,7 @@ void RecordQueue::takeReply(const FlightPointer &flight, const RecordSend &send,
         return;
 
     if (reply.failed())
-        return takeFault(flight, send.onFault);
+        return takeFault(flight, ruleFor(send, reply));
     if (send.answersWithId && !reply.isAboveZero()) {
         qCInfo(lcRecords) << "The back office refused an entry of" << m_route.kind.queue.name;
         // The faults before it were retried at once; after its guard, the entry's retries count anew.
@@ -209,8 +209,19 @@ void RecordQueue::takeReply(const FlightPointer &flight, const RecordSend &send,
 bool RecordQueue::leavesInFlight(const RecordSend &send, const Reply &reply)
 {
     if (reply.failed())
-        return send.onFault != OnFault::RetryAtOnce;
+        return ruleFor(send, reply) != OnFault::RetryAtOnce;
     return send.answersWithId && !reply.isAboveZero();
+}
+
+// A fault that shows that the call never reached the back office is retried at once. After a time-out or a connection
+// that broke once the call had gone, the back office may hold the new record and its answer be on its way: sent again
+// at once, the record would be there twice, and once more at each retry. It waits for its guard, as after a refusal,
+// so that a slow back office gets one copy a guard.
+OnFault RecordQueue::ruleFor(const RecordSend &send, const Reply &reply)
+{
+    if (send.onFault == OnFault::RetryAtOnce && send.answersWithId && reply.outcomeUnknown)
+        return OnFault::Hold;
+    return send.onFault;
 }
 
 void RecordQueue::takeFault(const FlightPointer &flight, OnFault onFault)
@@ -229,6 +240,8 @@ void RecordQueue::takeFault(const FlightPointer &flight, OnFault onFault)
         run(flight->scope);
         break;
     case OnFault::Hold:
+        // Its next series of faults after its guard is retried as often.
+        flight->retries = 0;
         break;
     case OnFault::HoldIdle:
         emit m_environment.busy(false);

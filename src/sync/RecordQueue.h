@@ -62,6 +62,7 @@ private:
     void send(const FlightPointer &flight, const Row &record);
     void takeReply(const FlightPointer &flight, const RecordSend &send, const Reply &reply);
     static bool leavesInFlight(const RecordSend &send, const Reply &reply);
+    static OnFault ruleFor(const RecordSend &send, const Reply &reply);
     void takeFault(const FlightPointer &flight, OnFault onFault);
     bool finish(const FlightPointer &flight);
     void runRefused();

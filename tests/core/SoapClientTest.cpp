@@ -4,6 +4,8 @@
 #include "session/GlobalLoginUser.h"
 #include "support/Office.h"
 
+#include <QTcpServer>
+
 Q_DECLARE_METATYPE(demo::Mishap)
 
 namespace {
@@ -39,7 +41,8 @@ private slots:
     {
         Fixture f;
         f.office.misbehave("description", Mishap::Http500);
-        QVERIFY(await(f.service.getWeather("ridgeline")).failed());
+        const Reply withoutDescription = await(f.service.getWeather("ridgeline"));
+        QVERIFY(withoutDescription.failed() && !withoutDescription.outcomeUnknown);
 
         f.office.misbehave("GetLocations", Mishap::Hold);
         const CallToken locations = f.service.GetLocations("ridgeline", "2400117");
@@ -50,23 +53,44 @@ private slots:
         QCOMPARE(f.office.requests("description").size(), 2);
     }
 
+    // A fault says whether the back office may have carried the call out: it cannot tell when the connection broke
+    // after the whole call had gone, whether before or after the call was taken.
     void aMishapIsAFaultAfterOneDelivery_data()
     {
         QTest::addColumn<Mishap>("mishap");
-        QTest::newRow("SOAP fault") << Mishap::SoapFault;
-        QTest::newRow("HTTP 500") << Mishap::Http500;
-        QTest::newRow("dropped before") << Mishap::DropBefore;
-        QTest::newRow("dropped after") << Mishap::DropAfter;
-        QTest::newRow("a text for a list") << Mishap::ReplyZero;
+        QTest::addColumn<bool>("outcomeUnknown");
+        QTest::newRow("SOAP fault") << Mishap::SoapFault << false;
+        QTest::newRow("HTTP 500") << Mishap::Http500 << false;
+        QTest::newRow("dropped before") << Mishap::DropBefore << true;
+        QTest::newRow("dropped after") << Mishap::DropAfter << true;
+        QTest::newRow("a text for a list") << Mishap::ReplyZero << false;
     }
 
     void aMishapIsAFaultAfterOneDelivery()
     {
         QFETCH(Mishap, mishap);
         Fixture f;
-        f.office.misbehave("getWeather", mishap, Office::always);
-        QVERIFY(await(f.service.getWeather("ridgeline")).failed());
-        QCOMPARE(f.office.calls().size(), 1);
+        // Once over a fresh connection, once over one that an earlier call left open.
+        for (int call = 1; call <= 2; ++call) {
+            f.office.misbehave("getWeather", mishap);
+            const Reply reply = await(f.service.getWeather("ridgeline"));
+            QVERIFY(reply.failed());
+            QTEST(reply.outcomeUnknown, "outcomeUnknown");
+            QCOMPARE(f.office.calls().size(), call);
+        }
+    }
+
+    void aPostThatFindsNoServerNeverLeft()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QUrl nobody(QString("http://127.0.0.1:%1/").arg(closed.serverPort()));
+        closed.close();
+        Fixture f;
+        std::optional<HttpReply> ended;
+        f.http.post(QNetworkRequest(nobody), "<call/>", &f.http, [&](const HttpReply &reply) { ended = reply; });
+        QTRY_VERIFY(ended);
+        QVERIFY(!ended->succeeded() && !ended->sentWhole);
     }
 
     void anIdleCallTimesOutAndAnOfflineOneIsNotMade()
@@ -75,10 +99,12 @@ private slots:
         QVERIFY(!await(f.service.getWeather("ridgeline")).failed());
         f.http.setIdleTimeout(200ms);
         f.office.misbehave("getRFI", Mishap::Hold);
-        QVERIFY(await(f.service.getRFI("ridgeline", "2400117")).failed());
+        const Reply timedOut = await(f.service.getRFI("ridgeline", "2400117"));
+        QVERIFY(timedOut.failed() && timedOut.outcomeUnknown);
 
         f.user.isOnline = false;
-        QVERIFY(await(f.service.getWeather("ridgeline")).failed());
+        const Reply offline = await(f.service.getWeather("ridgeline"));
+        QVERIFY(offline.failed() && !offline.outcomeUnknown);
         QCOMPARE(f.office.calls("getWeather").size(), 1);
     }
 

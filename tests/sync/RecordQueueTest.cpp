@@ -68,16 +68,26 @@ private slots:
         QTest::addColumn<QString>("kindName");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<QString>("struck"); // The request that the mishap strikes, and whose deliveries count.
         QTest::addColumn<int>("deliveries");
         QTest::addColumn<bool>("staysBusy");
 
-        const auto row = [](const char *kind, const char *operation, Mishap mishap, int deliveries, bool staysBusy) {
-            QTest::addRow("%s %d", operation, int(mishap)) << kind << operation << mishap << deliveries << staysBusy;
+        const auto row = [](const char *kind, const char *operation, Mishap mishap, int deliveries, bool staysBusy,
+                            const char *struck = nullptr) {
+            QTest::addRow("%s %s %d", operation, struck ? struck : "", int(mishap))
+                << kind << operation << mishap << QString(struck ? struck : operation) << deliveries << staysBusy;
         };
-        row("punch", "savePunchList_v3", Mishap::DropBefore, 4, true);
-        // The back office took each call and its reply was lost: one delivery an attempt, never more.
-        row("punch", "savePunchList_v3", Mishap::DropAfter, 4, true);
+        // A connection that broke once the call had gone may have lost the answer to a new record: it is not sent
+        // again at once, whether the back office took it or not, for the device cannot tell.
+        row("punch", "savePunchList_v3", Mishap::DropBefore, 1, true);
+        row("punch", "savePunchList_v3", Mishap::DropAfter, 1, true);
+        row("photo", "saveProgressImg", Mishap::DropAfter, 1, true);
+        row("weather", "saveWeather_v2", Mishap::DropAfter, 1, true);
         row("expense", "saveExpenses_v2", Mishap::DropAfter, 1, false);
+        // An update stores nothing twice.
+        row("punch", "updatePunchList_v3", Mishap::DropAfter, 4, true);
+        // Without the service's description, the call has never left.
+        row("punch", "savePunchList_v3", Mishap::Http500, 4, true, "description");
         row("punch", "updatePunchList_v3", Mishap::SoapFault, 4, true);
         row("photo", "saveProgressImg", Mishap::Http500, 4, true);
         row("photo", "updateProgresImg", Mishap::SoapFault, 1, true);
@@ -98,38 +108,47 @@ private slots:
         QFETCH(QString, kindName);
         QFETCH(QString, operation);
         QFETCH(Mishap, mishap);
+        QFETCH(QString, struck);
         QFETCH(int, deliveries);
         const RecordKind &kind = kindNamed(kindName);
         Rig rig;
         rig.add(kind);
         rig.edit(kind, {}, "|Tag");
-        rig.office.misbehave(operation, mishap, Office::always);
+        rig.office.misbehave(struck, mishap, Office::always);
         rig.run(kind);
-        QCOMPARE(rig.office.calls(operation).size(), deliveries);
+        QCOMPARE(rig.office.requests(struck).size(), deliveries);
         QTEST(rig.busy, "staysBusy");
         QCOMPARE(rig.refreshesWanted, int(operation == "saveCensus" && mishap == Mishap::SoapFault));
 
         rig.office.behave();
         rig.office.clock.advance(5min + 59s);
         rig.run(kind);
-        QCOMPARE(rig.office.calls(operation).size(), deliveries);
+        QCOMPARE(rig.office.requests(struck).size(), deliveries);
         // Minutes are counted modulo 60, so the guard holds again in the first minutes of every hour.
         rig.office.clock.advance(55min);
         rig.run(kind);
-        QCOMPARE(rig.office.calls(operation).size(), deliveries);
+        QCOMPARE(rig.office.requests(struck).size(), deliveries);
         rig.office.clock.advance(6min);
         rig.run(kind);
         QVERIFY(rig.rows(kind.queue).isEmpty());
     }
 
-    // The retries at once are counted for one series of faults: a refusal ends it, and the entry's next series after
-    // its guard is retried as often.
+    // The retries at once are counted for one series of faults: a refusal ends it, as does a lost answer, and the
+    // entry's next series after its guard is retried as often.
+    void aRefusalEndsASeriesOfRetries_data()
+    {
+        QTest::addColumn<Mishap>("ending");
+        QTest::newRow("refusal") << Mishap::ReplyZero;
+        QTest::newRow("lost answer") << Mishap::DropBefore;
+    }
+
     void aRefusalEndsASeriesOfRetries()
     {
+        QFETCH(Mishap, ending);
         Rig rig;
         rig.add(kinds::punchItems);
         rig.office.misbehave("savePunchList_v3", Mishap::SoapFault, 2);
-        rig.office.misbehave("savePunchList_v3", Mishap::ReplyZero);
+        rig.office.misbehave("savePunchList_v3", ending);
         rig.run(kinds::punchItems);
         QCOMPARE(rig.office.calls("savePunchList_v3").size(), 3);
 
