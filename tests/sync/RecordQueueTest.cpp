@@ -433,6 +433,75 @@ private slots:
         QVERIFY(!rig.context->store.exists(rig.scope().DataSourcePath()));
     }
 
+    // A reply for a user who has signed out since shows the user signed in now nothing: neither the toast of its
+    // success nor, for a failed census line, a refresh of a screen that holds nothing of it.
+    void aReplyForAnotherUserShowsNothing_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("userNow");
+        QTest::addColumn<bool>("answered"); // Otherwise the connection breaks.
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("refreshes");
+
+        QTest::newRow("punch taken") << "punch"
+                                     << "savePunchList_v3"
+                                     << "102" << true << true << false << QStringList() << 0;
+        QTest::newRow("punch taken, disk full") << "punch"
+                                                << "savePunchList_v3"
+                                                << "102" << true << true << true << QStringList() << 0;
+        QTest::newRow("census fault online") << "census"
+                                             << "saveCensus"
+                                             << "102" << false << true << false << QStringList() << 0;
+        QTest::newRow("census fault offline") << "census"
+                                              << "saveCensus"
+                                              << "102" << false << false << false << QStringList() << 0;
+        QTest::newRow("punch taken, signed in again")
+            << "punch"
+            << "savePunchList_v3"
+            << "101" << true << true << false << QStringList("PunchList info updated") << 0;
+        QTest::newRow("census fault, signed in again") << "census"
+                                                       << "saveCensus"
+                                                       << "101" << false << true << false << QStringList() << 1;
+    }
+
+    void aReplyForAnotherUserShowsNothing()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(QString, operation);
+        QFETCH(QString, userNow);
+        QFETCH(bool, answered);
+        QFETCH(bool, online);
+        QFETCH(bool, diskFull);
+        const RecordKind &kind = kindNamed(kindName);
+        Rig rig;
+        rig.add(kind);
+        rig.office.misbehave(operation, Mishap::Hold);
+        rig.run(kind);
+        const Scope dana = rig.scope();
+        rig.messages.clear();
+
+        rig.context->session.signIn({{"UserID", userNow}}, "ridgeline");
+        rig.context->session.workorder.WorkorderID = "2400117";
+        rig.sync().reset();
+        rig.context->session.setOnline(online);
+        rig.hardware.disk.full = diskFull;
+        if (answered)
+            rig.office.release(operation);
+        else
+            rig.office.setOffline(true);
+        rig.settle();
+        rig.office.setOffline(false);
+        rig.hardware.disk.full = false;
+
+        QTEST(rig.messages, "shown");
+        QTEST(rig.refreshesWanted, "refreshes");
+        // The record goes to the folder of the user who saved it all the same.
+        QCOMPARE(rig.context->store.readXMLFileToACollection(kind.queue.in(dana)).isEmpty(), answered && !diskFull);
+    }
+
     void aReplyToAFinishedEntryChangesNothing()
     {
         Rig rig;
@@ -545,6 +614,40 @@ private slots:
         QCOMPARE(rig.office.lastCall("UpdatePunchlisttoCommi").last(), "5001");
         QCOMPARE(rig.rows(files::punchList)[1]["Status"], "Committed");
         QCOMPARE(rig.messages.value(0), "Error updating..."); // The queue's own toast may follow.
+    }
+
+    // Nor does a commit's: its rows are marked in the folder of the user who committed them.
+    void aCommitForAnotherUserShowsNothing_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("confirmed") << "Updated"
+                                   << "Committed";
+        QTest::newRow("refused") << "No"
+                                 << "Draft";
+    }
+
+    void aCommitForAnotherUserShowsNothing()
+    {
+        QFETCH(QString, reply);
+        Rig rig;
+        QVERIFY(rig.context->store.saveNodeToXMLFile(files::punchList.in(rig.scope()),
+                                                     {{"WorkorderPunchID", "5001"}, {"Status", "Draft"}}));
+        const Scope dana = rig.scope();
+        int refusals = 0;
+        connect(&rig.sync().commits, &Commits::refused, this, [&] { ++refusals; });
+        rig.office.replyWithText("UpdatePunchlisttoCommi", reply);
+        rig.office.misbehave("UpdatePunchlisttoCommi", Mishap::Hold);
+        QVERIFY(rig.sync().commits.punchListmultipleCommit(dana, {"5001"}));
+        rig.settle();
+
+        rig.context->session.signIn({{"UserID", "102"}}, "ridgeline");
+        rig.sync().reset();
+        rig.office.release("UpdatePunchlisttoCommi");
+        rig.settle();
+        QCOMPARE(rig.messages, QStringList());
+        QCOMPARE(refusals, 0);
+        QTEST(rig.context->store.readXMLFileToACollection(files::punchList.in(dana)).value(0)["Status"], "status");
     }
 
     void anAddOutlivesTheLossOfItsEntry()
