@@ -414,6 +414,90 @@ private slots:
         QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
     }
 
+    // So does a fault: one that would have left the entry in flight holds the kind's other queues until its guard; one
+    // that would have been retried at once lets them go on.
+    void aLateFaultForADeletedFolderHoldsAsItWouldHaveHeldItsFolder_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("census fault") << "census"
+                                      << "saveCensus" << Mishap::SoapFault << true;
+        QTest::newRow("punch fault") << "punch"
+                                     << "savePunchList_v3" << Mishap::SoapFault << false;
+        QTest::newRow("punch answer lost") << "punch"
+                                           << "savePunchList_v3" << Mishap::DropBefore << true;
+    }
+
+    void aLateFaultForADeletedFolderHoldsAsItWouldHaveHeldItsFolder()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(QString, operation);
+        QFETCH(Mishap, mishap);
+        QFETCH(bool, holds);
+        const RecordKind &kind = kindNamed(kindName);
+        Rig rig;
+        rig.add(kind);
+        // The fault comes once the folder has gone.
+        rig.office.setDelay(operation, 20ms);
+        rig.office.misbehave(operation, mishap);
+        rig.sync().ExecuteallPending();
+        QVERIFY(rig.context->store.deleteFolder(rig.scope().workorderFolder()));
+        rig.settle();
+        rig.office.setDelay(operation, 0ms);
+        QCOMPARE(rig.office.calls(operation).size(), 1);
+
+        rig.context->session.workorder.WorkorderID = "2400152";
+        rig.add(kind);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), holds ? 1 : 2);
+        rig.office.clock.advance(6min);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), 2);
+        QVERIFY(rig.rows(kind.queue).isEmpty());
+    }
+
+    // Nor does it touch the folder that has been made again since: the new entry of the same record there goes in its
+    // turn, and shows the toast of its own reply alone.
+    void aLateReplyLeavesTheFolderMadeAgainAlone_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Row>("record");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("observation section") << "observation"
+                                             << "updateObservations_v2" << Row() << "Observation info updated";
+        QTest::newRow("punch item") << "punch"
+                                    << "updatePunchList_v3" << Row{{"WorkorderPunchID", "5001"}}
+                                    << "PunchList info updated";
+        QTest::newRow("photo") << "photo"
+                               << "updateProgresImg" << Row{{"UploadID", "5001"}} << "Progress info updated";
+    }
+
+    void aLateReplyLeavesTheFolderMadeAgainAlone()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(QString, operation);
+        QFETCH(Row, record);
+        QFETCH(QString, toast);
+        const RecordKind &kind = kindNamed(kindName);
+        Rig rig;
+        rig.add(kind, record);
+        rig.office.misbehave(operation, Mishap::Hold);
+        rig.run(kind);
+        QVERIFY(rig.context->store.deleteFolder(rig.scope().workorderFolder()));
+
+        rig.add(kind, record);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), 1);
+        rig.office.release(operation);
+        rig.settle();
+        QCOMPARE(rig.office.calls(operation).size(), 2);
+        QVERIFY(rig.rows(kind.queue).isEmpty());
+        QCOMPARE(rig.messages, QStringList(toast));
+    }
+
     void aLateReplyActsOnTheFolderOfTheUserWhoSentIt()
     {
         Rig rig;
