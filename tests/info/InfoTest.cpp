@@ -619,33 +619,45 @@ private slots:
     void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("workorder"); // The one whose team the card leads to, and that its events name.
+        QTest::addColumn<QString>("workorder"); // The one that its events name.
+        QTest::addColumn<bool>("team");
         QTest::newRow("before any work order") << ""
-                                               << "";
+                                               << "" << false;
         QTest::newRow("after a work order") << "opened"
-                                            << "2400117";
-        QTest::newRow("after the start's upload of waiting pictures") << "waiting pictures"
-                                                                      << "";
+                                            << "2400117" << true;
+        QTest::newRow("after the start's upload of waiting pictures") << "waiting pictures at the start"
+                                                                      << "" << false;
+        QTest::newRow("after another's upload of waiting pictures") << "waiting pictures"
+                                                                    << "2400117" << false;
     }
 
     void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder()
     {
         QFETCH(QString, before);
         QFETCH(QString, workorder);
+        QFETCH(bool, team);
         Office office;
         Device device(office);
         if (before == "opened") {
             device.openWorkorder();
             device.choose("menufavorites");
-        } else if (before == "waiting pictures") {
+        } else if (before == "waiting pictures at the start") {
             leaveUnsentItem(device, "2400117");
             device.restart();
             QCOMPARE(device.hubState(), "pendingimagesAll");
             device.tap("yes");
             QCOMPARE(office.uploads().size(), 1);
             QCOMPARE(device.context().session.workorder.WorkorderID, "2400117");
+        } else if (before == "waiting pictures") {
+            leaveUnsentItem(device, "2400152");
+            device.tap("no");
+            device.openWorkorder("2400117");
+            device.back();
+            QCOMPARE(device.hubState(), "pendingimagesAll");
+            device.tap("yes");
+            QCOMPARE(office.uploads().size(), 1);
+            QCOMPARE(device.context().session.workorder.WorkorderID, "2400152");
         }
-        const bool team = !workorder.isEmpty();
         const auto openContact = [&] {
             device.tap("Summit Electric");
             device.tap("Owen Tran");
