@@ -614,8 +614,9 @@ private slots:
     }
 
     // A company's contact leads the settings and the refresh to the team of the work order opened last; before any,
-    // or while the upload of waiting pictures has named another one, there is none to show, and they lead back to the
-    // company. Its events name the work order opened last, none before.
+    // while the upload of waiting pictures has named another one, or once the one opened was removed from the
+    // favourites, there is none to show, and they lead back to the company. Its events name the work order opened
+    // last, none before.
     void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder_data()
     {
         QTest::addColumn<QString>("before");
@@ -629,6 +630,10 @@ private slots:
                                                                       << "" << false;
         QTest::newRow("after another's upload of waiting pictures") << "waiting pictures"
                                                                     << "2400117" << false;
+        QTest::newRow("after removing the one opened") << "removed"
+                                                       << "2400117" << false;
+        QTest::newRow("after the one opened stopped being a favourite") << "no longer a favourite"
+                                                                        << "2400117" << false;
     }
 
     void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder()
@@ -657,6 +662,21 @@ private slots:
             device.tap("yes");
             QCOMPARE(office.uploads().size(), 1);
             QCOMPARE(device.context().session.workorder.WorkorderID, "2400152");
+        } else if (before == "removed") {
+            device.openWorkorder("2400117");
+            device.back();
+            device.tapNear("2400117", "imgFavorite");
+            device.tap("yes");
+            QVERIFY(!device.sees("2400117"));
+        } else if (before == "no longer a favourite") {
+            device.openWorkorder("2400117");
+            device.back();
+            office.company().favourites.removeIf(
+                [](const demo::Record &favourite) { return favourite["ID"] == "2400117"; });
+            device.goOffline();
+            device.goOnline();
+            device.refresh();
+            QVERIFY(!device.context().store.exists(device.scope().forWorkorder("2400117").workorderFolder()));
         }
         const auto openContact = [&] {
             device.tap("Summit Electric");
