@@ -91,7 +91,7 @@ bool Commits::note(const Commit &commit, Stage stage)
     }
     if (stage == Stage::Sent && &kind == &kinds::expenses)
         markUnsent(change, commit);
-    return m_environment.succeeded(change.commit());
+    return m_environment.succeeded(change.commit(), commit.scope);
 }
 
 // An unsent expense keeps its mark whatever the call's fate: the back office has never held it as a draft.
@@ -112,9 +112,9 @@ void Commits::takeReply(const Commit &commit, bool isConfirmed)
     const RecordRoute &route = commit.kind == &kinds::expenses ? routes::expenses : routes::punchItems;
     // A punch item left out of the call is still a draft, so its commit did not go through.
     const bool leftOut = commit.kind != &kinds::expenses && !commit.unsent.isEmpty();
-    emit m_environment.message(isConfirmed && !leftOut ? route.toast : tr("Error updating..."), 2s);
+    m_environment.tell(commit.scope, isConfirmed && !leftOut ? route.toast : tr("Error updating..."), 2s);
     if (isConfirmed)
         emit confirmed(commit.kind, commit.scope);
-    else
+    else if (m_environment.isSignedIn(commit.scope))
         emit refused(commit.kind);
 }

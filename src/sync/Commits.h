@@ -26,7 +26,7 @@ public:
 
 signals:
     void confirmed(const RecordKind *kind, const Scope &scope);
-    // The rows are drafts again.
+    // The signed-in user's rows are drafts again.
     void refused(const RecordKind *kind);
 
 private:

@@ -140,7 +140,7 @@ void PictureQueue::startImageUpload(const Post &post, const Row &record, const Q
 void PictureQueue::takeCompletion(const Post &post)
 {
     m_retries = 0;
-    emit m_environment.message(tr("Image uploaded"), 2500ms);
+    m_environment.tell(post.scope, tr("Image uploaded"), 2500ms);
 
     Change change(m_environment.store);
     const Row key = samePicture(post.entry);
@@ -154,13 +154,13 @@ void PictureQueue::takeCompletion(const Post &post)
     if (removed && !containsRow(change.rows(queueOf(post.scope)), key))
         m_route.markUploaded(change, post.scope, post.entry);
 
-    if (m_environment.succeeded(change.commit()))
+    if (m_environment.succeeded(change.commit(), post.scope))
         run(post.scope);
 }
 
 void PictureQueue::takeError(const Post &post)
 {
-    emit m_environment.message(tr("IOERROR"), 3s);
+    m_environment.tell(post.scope, tr("IOERROR"), 3s);
     if (m_retries++ < SyncEnvironment::mostRetries)
         run(post.scope);
     if (!m_posting)

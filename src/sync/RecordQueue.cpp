@@ -247,6 +247,9 @@ void RecordQueue::takeFault(const FlightPointer &flight, OnFault onFault)
         emit m_environment.busy(false);
         break;
     case OnFault::HoldAndRefresh:
+        // The screen shown is another user's now, and has nothing of this entry to load again.
+        if (!m_environment.isSignedIn(flight->scope))
+            break;
         if (m_environment.session.user.isOnline)
             emit m_environment.refreshWanted();
         else
@@ -261,11 +264,11 @@ bool RecordQueue::finish(const FlightPointer &flight)
     m_route.rename(change, flight->scope, flight->entry[m_route.kind.entryId], *flight->acceptedId);
     change.removeFirst(queueOf(flight->scope), {{m_route.kind.entryId, *flight->acceptedId}});
 
-    const bool noted = m_environment.succeeded(change.commit());
+    const bool noted = m_environment.succeeded(change.commit(), flight->scope);
     emit m_environment.busy(false);
     if (noted) {
         m_flights.remove(queueOf(flight->scope));
-        emit m_environment.message(m_route.toast, 2s);
+        m_environment.tell(flight->scope, m_route.toast, 2s);
     }
     return noted;
 }

@@ -17,7 +17,12 @@ SyncEnvironment::SyncEnvironment(Session &session, Clock &clock, LocalXMLOperati
 
 bool SyncEnvironment::maySend(const Scope &scope) const
 {
-    return session.user.isOnline && scope.sameUser(Scope::of(session));
+    return session.user.isOnline && isSignedIn(scope);
+}
+
+bool SyncEnvironment::isSignedIn(const Scope &scope) const
+{
+    return scope.sameUser(Scope::of(session));
 }
 
 bool SyncEnvironment::succeeded(const Status &status)
@@ -25,4 +30,15 @@ bool SyncEnvironment::succeeded(const Status &status)
     if (!status)
         emit message(tr("Could not save on this device: %1").arg(status.reason()), 5s);
     return bool(status);
+}
+
+bool SyncEnvironment::succeeded(const Status &status, const Scope &whose)
+{
+    return isSignedIn(whose) ? succeeded(status) : bool(status);
+}
+
+void SyncEnvironment::tell(const Scope &whose, const QString &text, std::chrono::milliseconds duration)
+{
+    if (isSignedIn(whose))
+        emit message(text, duration);
 }

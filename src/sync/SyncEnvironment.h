@@ -25,8 +25,13 @@ public:
 
     // Nothing is sent while offline, nor for a user who has signed out since.
     bool maySend(const Scope &scope) const;
+    bool isSignedIn(const Scope &scope) const;
     // Tells the user of a failed write. True when there was none.
     bool succeeded(const Status &status);
+    // The same for the work of the scope's user, or for a message about it: a reply for a user who has signed out
+    // since shows the one signed in now nothing.
+    bool succeeded(const Status &status, const Scope &whose);
+    void tell(const Scope &whose, const QString &text, std::chrono::milliseconds duration);
 
     Session &session;
     Clock &clock;

@@ -614,38 +614,70 @@ private slots:
     }
 
     // A company's contact leads the settings and the refresh to the team of the work order opened last; before any,
-    // or while the upload of waiting pictures has named another one, there is none to show, and they lead back to the
-    // company. Its events name the work order opened last, none before.
+    // while the upload of waiting pictures has named another one, or once the one opened was removed from the
+    // favourites, there is none to show, and they lead back to the company. Its events name the work order opened
+    // last, none before.
     void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("workorder"); // The one whose team the card leads to, and that its events name.
+        QTest::addColumn<QString>("workorder"); // The one that its events name.
+        QTest::addColumn<bool>("team");
         QTest::newRow("before any work order") << ""
-                                               << "";
+                                               << "" << false;
         QTest::newRow("after a work order") << "opened"
-                                            << "2400117";
-        QTest::newRow("after the start's upload of waiting pictures") << "waiting pictures"
-                                                                      << "";
+                                            << "2400117" << true;
+        QTest::newRow("after the start's upload of waiting pictures") << "waiting pictures at the start"
+                                                                      << "" << false;
+        QTest::newRow("after another's upload of waiting pictures") << "waiting pictures"
+                                                                    << "2400117" << false;
+        QTest::newRow("after removing the one opened") << "removed"
+                                                       << "2400117" << false;
+        QTest::newRow("after the one opened stopped being a favourite") << "no longer a favourite"
+                                                                        << "2400117" << false;
     }
 
     void aCompanyContactLeadsToTheTeamOnlyOfAnOpenWorkorder()
     {
         QFETCH(QString, before);
         QFETCH(QString, workorder);
+        QFETCH(bool, team);
         Office office;
         Device device(office);
         if (before == "opened") {
             device.openWorkorder();
             device.choose("menufavorites");
-        } else if (before == "waiting pictures") {
+        } else if (before == "waiting pictures at the start") {
             leaveUnsentItem(device, "2400117");
             device.restart();
             QCOMPARE(device.hubState(), "pendingimagesAll");
             device.tap("yes");
             QCOMPARE(office.uploads().size(), 1);
             QCOMPARE(device.context().session.workorder.WorkorderID, "2400117");
+        } else if (before == "waiting pictures") {
+            leaveUnsentItem(device, "2400152");
+            device.tap("no");
+            device.openWorkorder("2400117");
+            device.back();
+            QCOMPARE(device.hubState(), "pendingimagesAll");
+            device.tap("yes");
+            QCOMPARE(office.uploads().size(), 1);
+            QCOMPARE(device.context().session.workorder.WorkorderID, "2400152");
+        } else if (before == "removed") {
+            device.openWorkorder("2400117");
+            device.back();
+            device.tapNear("2400117", "imgFavorite");
+            device.tap("yes");
+            QVERIFY(!device.sees("2400117"));
+        } else if (before == "no longer a favourite") {
+            device.openWorkorder("2400117");
+            device.back();
+            office.company().favourites.removeIf(
+                [](const demo::Record &favourite) { return favourite["ID"] == "2400117"; });
+            device.goOffline();
+            device.goOnline();
+            device.refresh();
+            QVERIFY(!device.context().store.exists(device.scope().forWorkorder("2400117").workorderFolder()));
         }
-        const bool team = !workorder.isEmpty();
         const auto openContact = [&] {
             device.tap("Summit Electric");
             device.tap("Owen Tran");

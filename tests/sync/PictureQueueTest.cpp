@@ -83,6 +83,36 @@ private slots:
         QCOMPARE(rig.office.uploads().size(), 1);
     }
 
+    // The end of an upload for a user who has signed out since shows the user signed in now nothing.
+    void anUploadForAnotherUserShowsNothing_data()
+    {
+        QTest::addColumn<bool>("answered"); // Otherwise the connection breaks.
+        QTest::newRow("uploaded") << true;
+        QTest::newRow("failed") << false;
+    }
+
+    void anUploadForAnotherUserShowsNothing()
+    {
+        QFETCH(bool, answered);
+        Rig rig;
+        addItemWithPicture(rig, "5001");
+        rig.office.misbehave("upload", Mishap::Hold);
+        rig.run(punch);
+        const Scope dana = rig.scope();
+        rig.messages.clear();
+
+        rig.context->session.signIn({{"UserID", "102"}}, "ridgeline");
+        rig.sync().reset();
+        if (answered)
+            rig.office.release("upload");
+        else
+            rig.office.setOffline(true);
+        rig.settle();
+        rig.office.setOffline(false);
+        QCOMPARE(rig.messages, QStringList());
+        QCOMPARE(rig.context->store.readXMLFileToACollection(punch.pictureQueue.in(dana)).isEmpty(), answered);
+    }
+
     void aPictureReplacedDuringItsUploadIsSentToo()
     {
         Rig rig;

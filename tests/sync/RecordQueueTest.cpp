@@ -414,6 +414,90 @@ private slots:
         QVERIFY(rig.rows(kinds::punchItems.queue).isEmpty());
     }
 
+    // So does a fault: one that would have left the entry in flight holds the kind's other queues until its guard; one
+    // that would have been retried at once lets them go on.
+    void aLateFaultForADeletedFolderHoldsAsItWouldHaveHeldItsFolder_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("census fault") << "census"
+                                      << "saveCensus" << Mishap::SoapFault << true;
+        QTest::newRow("punch fault") << "punch"
+                                     << "savePunchList_v3" << Mishap::SoapFault << false;
+        QTest::newRow("punch answer lost") << "punch"
+                                           << "savePunchList_v3" << Mishap::DropBefore << true;
+    }
+
+    void aLateFaultForADeletedFolderHoldsAsItWouldHaveHeldItsFolder()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(QString, operation);
+        QFETCH(Mishap, mishap);
+        QFETCH(bool, holds);
+        const RecordKind &kind = kindNamed(kindName);
+        Rig rig;
+        rig.add(kind);
+        // The fault comes once the folder has gone.
+        rig.office.setDelay(operation, 20ms);
+        rig.office.misbehave(operation, mishap);
+        rig.sync().ExecuteallPending();
+        QVERIFY(rig.context->store.deleteFolder(rig.scope().workorderFolder()));
+        rig.settle();
+        rig.office.setDelay(operation, 0ms);
+        QCOMPARE(rig.office.calls(operation).size(), 1);
+
+        rig.context->session.workorder.WorkorderID = "2400152";
+        rig.add(kind);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), holds ? 1 : 2);
+        rig.office.clock.advance(6min);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), 2);
+        QVERIFY(rig.rows(kind.queue).isEmpty());
+    }
+
+    // Nor does it touch the folder that has been made again since: the new entry of the same record there goes in its
+    // turn, and shows the toast of its own reply alone.
+    void aLateReplyLeavesTheFolderMadeAgainAlone_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Row>("record");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("observation section") << "observation"
+                                             << "updateObservations_v2" << Row() << "Observation info updated";
+        QTest::newRow("punch item") << "punch"
+                                    << "updatePunchList_v3" << Row{{"WorkorderPunchID", "5001"}}
+                                    << "PunchList info updated";
+        QTest::newRow("photo") << "photo"
+                               << "updateProgresImg" << Row{{"UploadID", "5001"}} << "Progress info updated";
+    }
+
+    void aLateReplyLeavesTheFolderMadeAgainAlone()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(QString, operation);
+        QFETCH(Row, record);
+        QFETCH(QString, toast);
+        const RecordKind &kind = kindNamed(kindName);
+        Rig rig;
+        rig.add(kind, record);
+        rig.office.misbehave(operation, Mishap::Hold);
+        rig.run(kind);
+        QVERIFY(rig.context->store.deleteFolder(rig.scope().workorderFolder()));
+
+        rig.add(kind, record);
+        rig.run(kind);
+        QCOMPARE(rig.office.calls(operation).size(), 1);
+        rig.office.release(operation);
+        rig.settle();
+        QCOMPARE(rig.office.calls(operation).size(), 2);
+        QVERIFY(rig.rows(kind.queue).isEmpty());
+        QCOMPARE(rig.messages, QStringList(toast));
+    }
+
     void aLateReplyActsOnTheFolderOfTheUserWhoSentIt()
     {
         Rig rig;
@@ -431,6 +515,75 @@ private slots:
         QCOMPARE(left.size(), 1);
         QVERIFY(!isLocalId(left[0]["localEAId"]));
         QVERIFY(!rig.context->store.exists(rig.scope().DataSourcePath()));
+    }
+
+    // A reply for a user who has signed out since shows the user signed in now nothing: neither the toast of its
+    // success nor, for a failed census line, a refresh of a screen that holds nothing of it.
+    void aReplyForAnotherUserShowsNothing_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("userNow");
+        QTest::addColumn<bool>("answered"); // Otherwise the connection breaks.
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("refreshes");
+
+        QTest::newRow("punch taken") << "punch"
+                                     << "savePunchList_v3"
+                                     << "102" << true << true << false << QStringList() << 0;
+        QTest::newRow("punch taken, disk full") << "punch"
+                                                << "savePunchList_v3"
+                                                << "102" << true << true << true << QStringList() << 0;
+        QTest::newRow("census fault online") << "census"
+                                             << "saveCensus"
+                                             << "102" << false << true << false << QStringList() << 0;
+        QTest::newRow("census fault offline") << "census"
+                                              << "saveCensus"
+                                              << "102" << false << false << false << QStringList() << 0;
+        QTest::newRow("punch taken, signed in again")
+            << "punch"
+            << "savePunchList_v3"
+            << "101" << true << true << false << QStringList("PunchList info updated") << 0;
+        QTest::newRow("census fault, signed in again") << "census"
+                                                       << "saveCensus"
+                                                       << "101" << false << true << false << QStringList() << 1;
+    }
+
+    void aReplyForAnotherUserShowsNothing()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(QString, operation);
+        QFETCH(QString, userNow);
+        QFETCH(bool, answered);
+        QFETCH(bool, online);
+        QFETCH(bool, diskFull);
+        const RecordKind &kind = kindNamed(kindName);
+        Rig rig;
+        rig.add(kind);
+        rig.office.misbehave(operation, Mishap::Hold);
+        rig.run(kind);
+        const Scope dana = rig.scope();
+        rig.messages.clear();
+
+        rig.context->session.signIn({{"UserID", userNow}}, "ridgeline");
+        rig.context->session.workorder.WorkorderID = "2400117";
+        rig.sync().reset();
+        rig.context->session.setOnline(online);
+        rig.hardware.disk.full = diskFull;
+        if (answered)
+            rig.office.release(operation);
+        else
+            rig.office.setOffline(true);
+        rig.settle();
+        rig.office.setOffline(false);
+        rig.hardware.disk.full = false;
+
+        QTEST(rig.messages, "shown");
+        QTEST(rig.refreshesWanted, "refreshes");
+        // The record goes to the folder of the user who saved it all the same.
+        QCOMPARE(rig.context->store.readXMLFileToACollection(kind.queue.in(dana)).isEmpty(), answered && !diskFull);
     }
 
     void aReplyToAFinishedEntryChangesNothing()
@@ -545,6 +698,40 @@ private slots:
         QCOMPARE(rig.office.lastCall("UpdatePunchlisttoCommi").last(), "5001");
         QCOMPARE(rig.rows(files::punchList)[1]["Status"], "Committed");
         QCOMPARE(rig.messages.value(0), "Error updating..."); // The queue's own toast may follow.
+    }
+
+    // Nor does a commit's: its rows are marked in the folder of the user who committed them.
+    void aCommitForAnotherUserShowsNothing_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("confirmed") << "Updated"
+                                   << "Committed";
+        QTest::newRow("refused") << "No"
+                                 << "Draft";
+    }
+
+    void aCommitForAnotherUserShowsNothing()
+    {
+        QFETCH(QString, reply);
+        Rig rig;
+        QVERIFY(rig.context->store.saveNodeToXMLFile(files::punchList.in(rig.scope()),
+                                                     {{"WorkorderPunchID", "5001"}, {"Status", "Draft"}}));
+        const Scope dana = rig.scope();
+        int refusals = 0;
+        connect(&rig.sync().commits, &Commits::refused, this, [&] { ++refusals; });
+        rig.office.replyWithText("UpdatePunchlisttoCommi", reply);
+        rig.office.misbehave("UpdatePunchlisttoCommi", Mishap::Hold);
+        QVERIFY(rig.sync().commits.punchListmultipleCommit(dana, {"5001"}));
+        rig.settle();
+
+        rig.context->session.signIn({{"UserID", "102"}}, "ridgeline");
+        rig.sync().reset();
+        rig.office.release("UpdatePunchlisttoCommi");
+        rig.settle();
+        QCOMPARE(rig.messages, QStringList());
+        QCOMPARE(refusals, 0);
+        QTEST(rig.context->store.readXMLFileToACollection(files::punchList.in(dana)).value(0)["Status"], "status");
     }
 
     void anAddOutlivesTheLossOfItsEntry()

@@ -1,5 +1,6 @@
 #include "FavoriteActions.h"
 
+#include "FormerFavorites.h"
 #include "session/Session.h"
 #include "store/LocalXMLOperations.h"
 
@@ -94,9 +95,8 @@ CallToken add(Synchroniser &sync, const Scope &user, const Row &row)
 CallToken remove(Synchroniser &sync, const Scope &user, const Row &row)
 {
     // A company has no folder of its own: one of its id is a work order's.
-    const StorePath folder = user.forWorkorder(row["ID"]).workorderFolder();
-    if (!isCompany(row) && sync.store.exists(folder))
-        sync.succeeded(sync.store.deleteFolder(folder));
+    if (!isCompany(row))
+        deleteFormerFavorite(sync, user.forWorkorder(row["ID"]));
 
     CallToken done;
     whileOnline(sync.session,

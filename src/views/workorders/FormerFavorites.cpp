@@ -1,9 +1,18 @@
 #include "FormerFavorites.h"
 
+#include "session/Session.h"
 #include "store/PendingQueues.h"
 
 namespace {
 constexpr int workorderIdLength = 7;
+}
+
+void deleteFormerFavorite(SyncEnvironment &environment, const Scope &workorder)
+{
+    if (environment.store.exists(workorder.workorderFolder()))
+        environment.succeeded(environment.store.deleteFolder(workorder.workorderFolder()));
+    if (GlobalWorkorderDetail &open = environment.session.workorder; open.WorkorderID == workorder.workorderId)
+        open.WorkorderID.clear();
 }
 
 QString cleanUpFormerFavorite(SyncEnvironment &environment, const Scope &user)
@@ -23,7 +32,7 @@ QString cleanUpFormerFavorite(SyncEnvironment &environment, const Scope &user)
             continue;
         if (checkunsyncfiles(store, scope))
             return name;
-        environment.succeeded(store.deleteFolder(scope.workorderFolder()));
+        deleteFormerFavorite(environment, scope);
         break;
     }
     return {};
