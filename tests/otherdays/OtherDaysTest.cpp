@@ -53,6 +53,16 @@ void openYesterday(Device &device)
     device.tap("btnPreviousDay");
 }
 
+// The editor of yesterday's first photo, with a picture picked.
+void pickAPictureInThePhotoEditor(Device &device, const QByteArray &picture = samplePicture({1600, 1200}))
+{
+    openYesterday(device);
+    device.tap("grpPhotos1");
+    device.tapNear("East wing from the parking lot", "btn_edit");
+    device.hardware.media.picture = picture;
+    device.tap("btnGallery");
+}
+
 void typeInto(Device &device, const QString &field, const QString &text)
 {
     device.tap(field);
@@ -832,10 +842,10 @@ private slots:
         QCOMPARE(device.takeToasts().count("Updated!"), cancelled ? 0 : 1);
     }
 
-    // A picked picture goes once. When its upload or its registration fails, the form stays off: a registration whose
-    // answer was lost may have been made, and a second would show the picture twice. While the picture is out the
-    // description holds still, since the registration sends it as it was.
-    void aPickedPictureOfAPhotoEditorGoesOnce_data()
+    // A picked picture is registered once. When its registration fails, the form stays off: one whose answer was lost
+    // may have been made, and a second would show the picture twice. After a failed upload the picture may be sent
+    // again. While the picture is out the description holds still, since the registration sends it as it was.
+    void aPickedPictureOfAPhotoEditorIsRegisteredOnce_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<Mishap>("mishap");
@@ -848,19 +858,16 @@ private slots:
             << "saveDailyReportPhoto" << Mishap::DropAfter << "Error updating...";
     }
 
-    void aPickedPictureOfAPhotoEditorGoesOnce()
+    void aPickedPictureOfAPhotoEditorIsRegisteredOnce()
     {
         QFETCH(QString, operation);
         QFETCH(Mishap, mishap);
         QFETCH(QString, toast);
         Office office;
         Device device(office);
-        openYesterday(device);
-        device.tap("grpPhotos1");
-        device.tapNear("East wing from the parking lot", "btn_edit");
+        const QByteArray picture = samplePicture({1600, 1200});
+        pickAPictureInThePhotoEditor(device, picture);
         device.type("txtPhotoDesc", "East wing, scaffold down");
-        device.hardware.media.picture = samplePicture({1600, 1200});
-        device.tap("btnGallery");
 
         // The update fails, so that the screen stays.
         office.misbehave("updatePhoto", Mishap::SoapFault);
@@ -875,19 +882,31 @@ private slots:
             QVERIFY(!device.sees("Updating Photo Description...Please Wait"));
             QVERIFY(!device.sees("Uploading Photo...Please Wait"));
         }
-        QVERIFY(!device.isEnabled("btnSave"));
-        QVERIFY(!device.isEnabled("btnCancel"));
-        device.type("txtPhotoDesc", "Typed too late");
-        QCOMPARE(device.text("txtPhotoDesc"), "East wing, scaffold down");
+        const bool again = operation == "upload" && mishap != Mishap::Hold;
+        QCOMPARE(device.isEnabled("btnSave"), again);
+        QCOMPARE(device.isEnabled("btnCancel"), again);
+        device.type("txtPhotoDesc", "Typed while it waits");
+        QCOMPARE(device.text("txtPhotoDesc"), again ? "Typed while it waits" : "East wing, scaffold down");
+        if (again) {
+            // The same picture goes again with the description as it is now, and the update's answer leaves.
+            device.tap("btnSave");
+            device.wait(1000ms);
+            QCOMPARE(office.requests("upload").size(), 2);
+            QCOMPARE(office.calls("saveDailyReportPhoto").size(), 1);
+            QCOMPARE(office.lastCall("saveDailyReportPhoto")[5], "Typed while it waits");
+            QCOMPARE(office.lastCall("updatePhoto")[3], "Typed while it waits");
+            QCOMPARE(office.uploads().last().picture, picture);
+            QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+            return;
+        }
         device.tap("btnGallery");
         device.tap("btnSave");
         office.release(operation);
         device.wait(1000ms);
         QCOMPARE(office.requests("upload").size(), 1);
         const QList<demo::Call> registrations = office.calls("saveDailyReportPhoto");
-        QCOMPARE(registrations.size(), operation == "upload" && mishap != Mishap::Hold ? 0 : 1);
-        if (!registrations.isEmpty())
-            QCOMPARE(registrations.first().arguments[5], "East wing, scaffold down");
+        QCOMPARE(registrations.size(), 1);
+        QCOMPARE(registrations.first().arguments[5], "East wing, scaffold down");
         QCOMPARE(office.calls("updatePhoto").size(), 1);
 
         // The user leaves by the back button.
@@ -1220,20 +1239,21 @@ private slots:
         QCOMPARE(snapshot(device), before);
     }
 
-    // A further photo goes once. After any failure the form stays off and says so: a report or a registration whose
-    // answer was lost may have been made, and a second try would make another report or show the picture twice.
-    void aFurtherPhotoGoesOnce_data()
+    // After a failed upload a further photo may be sent again, with its picture and description: no record names a file
+    // that went up without an answer. The report and the registration go once: one whose answer was lost may have been
+    // made, and a second try would make another report or show the picture twice. The form then stays off.
+    void aFurtherPhotoIsSentAgainOnlyAfterItsUpload_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<Mishap>("mishap");
         QTest::addColumn<bool>("offline"); // the device goes offline while the held call is out
         QTest::addColumn<QString>("toast");
-        QTest::addColumn<int>("registered"); // how often the back office took the registration
+        QTest::addColumn<int>("registered"); // how often the back office took the registration in the end
 
-        QTest::newRow("upload refused") << "upload" << Mishap::Http500 << false << "IOERROR" << 0;
-        QTest::newRow("upload dropped") << "upload" << Mishap::DropBefore << false << "IOERROR" << 0;
-        QTest::newRow("upload's answer lost") << "upload" << Mishap::DropAfter << false << "IOERROR" << 0;
-        QTest::newRow("offline while the picture goes up") << "upload" << Mishap::Hold << true << "IOERROR" << 0;
+        QTest::newRow("upload refused") << "upload" << Mishap::Http500 << false << "IOERROR" << 1;
+        QTest::newRow("upload dropped") << "upload" << Mishap::DropBefore << false << "IOERROR" << 1;
+        QTest::newRow("upload's answer lost") << "upload" << Mishap::DropAfter << false << "IOERROR" << 1;
+        QTest::newRow("offline while the picture goes up") << "upload" << Mishap::Hold << true << "IOERROR" << 1;
         QTest::newRow("report refused") << "saveDailyReportNav" << Mishap::SoapFault << false << "Error updating..."
                                         << 0;
         QTest::newRow("report named none")
@@ -1248,7 +1268,7 @@ private slots:
             << "saveDailyReportPhoto" << Mishap::DropAfter << false << "Error updating..." << 1;
     }
 
-    void aFurtherPhotoGoesOnce()
+    void aFurtherPhotoIsSentAgainOnlyAfterItsUpload()
     {
         QFETCH(QString, operation);
         QFETCH(Mishap, mishap);
@@ -1275,23 +1295,31 @@ private slots:
         // The failure shows at once, not under the wait for the upload.
         QVERIFY(device.sees(toast));
         QVERIFY(!device.sees("Uploading Photo...Please Wait"));
-        QVERIFY(!device.isEnabled("btnSave"));
-        QVERIFY(!device.isEnabled("btnCancel"));
-        device.type("txtPhotoDesc", "Typed too late");
-        QCOMPARE(device.text("txtPhotoDesc"), "Level 2 corridor");
+        const bool again = operation == "upload";
+        QCOMPARE(device.isEnabled("btnSave"), again);
+        QCOMPARE(device.isEnabled("btnCancel"), again);
+        device.type("txtPhotoDesc", "Level 2 corridor, east end");
+        QCOMPARE(device.text("txtPhotoDesc"), again ? "Level 2 corridor, east end" : "Level 2 corridor");
 
-        // Nothing sends the picture again, also once the back office and the connection are well.
+        // Once the back office and the connection are well, only a form that is on again sends the picture.
         office.behave();
         if (offline)
             device.goOnline();
         device.tap("btnSave");
         device.wait(1000ms);
-        QCOMPARE(device.screen(), "AddPhotoNav");
-        QVERIFY(device.takeToasts().isEmpty());
         QCOMPARE(office.company().photos.size(), photos + registered);
-        QVERIFY(office.requests("upload").size() <= 1);
+        QCOMPARE(office.requests("upload").size(), again ? 2 : 1);
         QVERIFY(office.calls("saveDailyReportNav").size() <= 1);
         QVERIFY(office.calls("saveDailyReportPhoto").size() <= 1);
+        if (again) {
+            QCOMPARE(office.lastCall("saveDailyReportPhoto")[5], "Level 2 corridor, east end");
+            QCOMPARE(office.uploads().last().picture.size(), office.lastCall("saveDailyReportPhoto")[7].toInt());
+            // A fresh screen for a further photo.
+            QCOMPARE(device.screen(), "AddPhotoNav");
+            QCOMPARE(device.state(), "normal");
+            return;
+        }
+        QVERIFY(device.takeToasts().isEmpty());
 
         // The user leaves by the back button.
         device.back();
@@ -1357,6 +1385,333 @@ private slots:
         QCOMPARE(office.calls("saveDailyReportPhoto").size(), 2);
         QCOMPARE(device.screen(), "ProgressReport");
         QVERIFY(device.takeToasts().contains("The photo could not be added: Error updating..."));
+    }
+
+    // A census line whose answer may have been lost goes once: the back office may hold it, and a second Save would add
+    // it again. So does the report that it needs, which a back office that does not merge reports would hold twice. A
+    // refusal, or a call that never left, may be saved again; so may a change of a line, which sets its values.
+    void aCensusLineWhoseAnswerWasLostGoesOnce_data()
+    {
+        QTest::addColumn<QString>("form"); // "add", "add to a new report" or "edit"
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<bool>("again"); // whether Save is on again after the failure
+        QTest::addColumn<int>("added");  // the lines that the back office holds more in the end
+
+        QTest::newRow("line refused") << "add"
+                                      << "SaveDailyReportWorkorder" << Mishap::SoapFault << true << 1;
+        QTest::newRow("line refused by the site") << "add"
+                                                  << "SaveDailyReportWorkorder" << Mishap::Http500 << true << 1;
+        QTest::newRow("line's answer lost") << "add"
+                                            << "SaveDailyReportWorkorder" << Mishap::DropAfter << false << 1;
+        QTest::newRow("line cut off") << "add"
+                                      << "SaveDailyReportWorkorder" << Mishap::DropBefore << false << 0;
+        QTest::newRow("offline at Save") << "add"
+                                         << "" << Mishap::Hold << true << 1;
+        QTest::newRow("report refused") << "add to a new report"
+                                        << "saveDailyReportNav" << Mishap::SoapFault << true << 1;
+        QTest::newRow("report named none") << "add to a new report"
+                                           << "saveDailyReportNav" << Mishap::ReplyZero << true << 1;
+        QTest::newRow("report's answer lost") << "add to a new report"
+                                              << "saveDailyReportNav" << Mishap::DropAfter << false << 0;
+        QTest::newRow("line of a new report: answer lost")
+            << "add to a new report"
+            << "SaveDailyReportWorkorder" << Mishap::DropAfter << false << 1;
+        QTest::newRow("change's answer lost") << "edit"
+                                              << "UpdateDailyReportWorkorder" << Mishap::DropAfter << true << 0;
+    }
+
+    void aCensusLineWhoseAnswerWasLostGoesOnce()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, operation);
+        QFETCH(Mishap, mishap);
+        QFETCH(bool, again);
+        QFETCH(int, added);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        device.tap("grpCensus1");
+        if (form == "edit") {
+            device.tap("Summit Electric");
+            device.wait(500ms);
+            device.tap("EditCensus");
+            typeInto(device, "txtHours", "9.5");
+        } else {
+            device.hub()->push(Screen::AddEditCensusCompanyNav);
+            device.settle();
+            device.tap("Marlow Architects");
+            typeInto(device, "txtWorkers", "2");
+            typeInto(device, "txtHours", "4");
+        }
+        if (form == "add to a new report") {
+            workorder.DailyReportIDSelected.clear();
+            workorder.DailyProgressID.clear();
+        }
+        const qsizetype lines = office.company().census.size();
+
+        if (operation.isEmpty())
+            device.goOffline();
+        else
+            office.misbehave(operation, mishap);
+        device.tap("btnSave");
+        device.settle();
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QCOMPARE(device.isEnabled("btnSave"), again);
+
+        if (operation.isEmpty())
+            device.goOnline();
+        device.tap("btnSave");
+        device.settle();
+        QCOMPARE(office.company().census.size(), lines + added);
+        QVERIFY(office.calls("saveDailyReportNav").size() <= (again ? 2 : 1));
+        if (again) {
+            QCOMPARE(device.screen(), "ProgressReport");
+            if (form == "edit")
+                QCOMPARE(demo::lookUp(office.company().census, {{"UniqueID", "7303"}})["WorkersNumHours"], "9.5");
+            return;
+        }
+        QCOMPARE(device.screen(), "AddEditCensusDetailNav");
+        QVERIFY(office.calls("SaveDailyReportWorkorder").size() <= 1);
+        // The user leaves by the back button, and the report shows what the back office holds.
+        device.back();
+        QCOMPARE(device.screen(), "AddEditCensusCompanyNav");
+    }
+
+    // A report whose answer was lost is asked for once, for the weather or a first observation text: it may have been
+    // made, and a back office that does not merge reports would hold two of the user on that day. The values stay on
+    // screen without their Save. A refused report may be asked for again.
+    void aReportWhoseAnswerWasLostIsAskedForOnce_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<bool>("again");
+        QTest::newRow("weather: refused") << "weather"
+                                          << "saveDailyReportNav" << Mishap::SoapFault << true;
+        QTest::newRow("weather: answer lost") << "weather"
+                                              << "saveDailyReportNav" << Mishap::DropAfter << false;
+        QTest::newRow("observation: refused") << "observation"
+                                              << "saveDailyReport" << Mishap::SoapFault << true;
+        QTest::newRow("observation: answer lost") << "observation"
+                                                  << "saveDailyReport" << Mishap::DropAfter << false;
+    }
+
+    void aReportWhoseAnswerWasLostIsAskedForOnce()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, operation);
+        QFETCH(Mishap, mishap);
+        QFETCH(bool, again);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        const bool weather = form == "weather";
+        if (weather) {
+            workorder.DailybandSelected.clear();
+        } else {
+            device.tap("grpObs1");
+        }
+        workorder.DailyReportIDSelected.clear();
+        workorder.DailyProgressID.clear();
+        const QString save = weather ? "btnSave" : "save";
+        if (weather) {
+            device.hub()->push(Screen::AddEditWeatherNav);
+            device.settle();
+            typeInto(device, "txtTemperatureLow", "30");
+        } else {
+            device.tap("Delays");
+            device.type("txtObservation", "Crane late by an hour");
+        }
+        const QString screen = device.screen();
+
+        office.misbehave(operation, mishap);
+        device.tap(save);
+        QCOMPARE(device.takeToasts().last(), "Error updating...");
+        QCOMPARE(device.screen(), screen);
+        QCOMPARE(device.text(weather ? "txtTemperatureLow" : "txtObservation"),
+                 weather ? "30" : "Crane late by an hour");
+        QCOMPARE(weather ? device.isEnabled(save) : device.sees(save), again);
+        if (again) {
+            device.tap(save);
+            QCOMPARE(office.calls(operation).size(), 2);
+            QCOMPARE(device.screen(), weather ? "ProgressReport" : "ProgressReportObsNav");
+            return;
+        }
+        if (!weather) {
+            device.tap("cancel");
+            QCOMPARE(device.state(), "normal");
+            QVERIFY(office.calls("updateObservations").isEmpty());
+        }
+        device.back();
+        QCOMPARE(device.screen(), "ProgressReport");
+        QCOMPARE(office.calls(operation).size(), 1);
+    }
+
+    // A write of another day that fails after its screen was left says what was not saved; one that succeeds says
+    // nothing. Where the back office makes a report first, either call may fail.
+    void aWriteThatFailsAfterItsScreenWasLeftIsTold_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("operation"); // held while the user leaves
+        QTest::addColumn<bool>("fails");        // the connection goes with the call, or else the call is answered
+        QTest::addColumn<QString>("unsaved");
+
+        const QString weather = "The weather could not be saved.";
+        const QString census = "The census line could not be saved.";
+        const QString observation = "The observation could not be saved.";
+        const std::initializer_list<std::array<QString, 4>> routes{
+            {"weather", "weather", "updateWeatherNav", weather},
+            {"weather of a new report", "weather of a new report", "saveDailyReportNav", weather},
+            {"census change", "census change", "UpdateDailyReportWorkorder", census},
+            {"census line", "census line", "SaveDailyReportWorkorder", census},
+            {"census line's new report", "census line of a new report", "saveDailyReportNav", census},
+            {"census line of a new report", "census line of a new report", "SaveDailyReportWorkorder", census},
+            {"observation", "observation", "updateObservations", observation},
+            {"observation's new report", "observation of a new report", "saveDailyReport", observation},
+            {"observation of a new report", "observation of a new report", "updateObservations", observation},
+            {"observation detail", "observation detail", "updateObservations", observation},
+            {"photo description", "photo description", "updatePhoto", "The photo description could not be saved."},
+        };
+        for (const auto &[row, form, operation, unsaved] : routes) {
+            QTest::addRow("%s fails", qPrintable(row)) << form << operation << true << unsaved;
+            QTest::addRow("%s succeeds", qPrintable(row)) << form << operation << false << unsaved;
+        }
+    }
+
+    void aWriteThatFailsAfterItsScreenWasLeftIsTold()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, operation);
+        QFETCH(bool, fails);
+        QFETCH(QString, unsaved);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        GlobalWorkorderDetail &workorder = device.context().session.workorder;
+        const auto withoutReport = [&] {
+            workorder.DailyReportIDSelected.clear();
+            workorder.DailyProgressID.clear();
+        };
+
+        QString save = "btnSave";
+        if (form == "weather") {
+            device.tap("grpWeather1");
+        } else if (form == "weather of a new report") {
+            withoutReport();
+            workorder.DailybandSelected.clear();
+            device.hub()->push(Screen::AddEditWeatherNav);
+            device.settle();
+        } else if (form == "census change") {
+            device.tap("grpCensus1");
+            device.tap("Summit Electric");
+            device.wait(500ms);
+            device.tap("EditCensus");
+        } else if (form.startsWith("census line")) {
+            device.tap("grpCensus1");
+            device.hub()->push(Screen::AddEditCensusCompanyNav);
+            device.settle();
+            device.tap("Marlow Architects");
+            typeInto(device, "txtWorkers", "2");
+        } else if (form.startsWith("observation detail")) {
+            device.tap("grpObs1");
+            device.tap("Work Performed");
+            device.wait(500ms);
+            device.tap("EditObs");
+            device.wait(250ms);
+            save = "save";
+        } else if (form.startsWith("observation")) {
+            device.tap("grpObs1");
+            if (form.endsWith("new report"))
+                withoutReport();
+            device.tap("Delays");
+            save = "save";
+        } else {
+            device.tap("grpPhotos1");
+            device.tapNear("East wing from the parking lot", "btn_edit");
+        }
+        if (form == "census line of a new report")
+            withoutReport();
+        if (save == "save")
+            device.type("txtObservation", "Crane late by an hour");
+        else if (form.startsWith("photo"))
+            device.type("txtPhotoDesc", "East wing, scaffold down");
+        else
+            typeInto(device, form.startsWith("weather") ? "txtTemperatureLow" : "txtHours", "4");
+        const QString screen = device.screen();
+
+        office.misbehave(operation, Mishap::Hold);
+        device.tap(save);
+        QTRY_COMPARE(office.held(operation), 1);
+        device.back();
+        QVERIFY(device.screen() != screen);
+        device.settle();
+        device.takeToasts();
+        if (fails)
+            device.goOffline();
+        else
+            office.release(operation);
+        device.settle();
+        QStringList toasts = device.takeToasts();
+        QCOMPARE(toasts.removeAll(unsaved), fails ? 1 : 0);
+        // Nothing else is said to have failed.
+        QVERIFY2(!toasts.join(' ').contains("could not"), qPrintable(toasts.join(" | ")));
+        QCOMPARE(office.calls(operation).size(), 1);
+    }
+
+    // The photo editor's picture that fails while its description's update is out is told once the update's success
+    // has led to the photo list, which takes the screen's messages away.
+    void aPictureThatFailsUnderAnUpdateIsTold_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("upload") << "upload"
+                                << "IOERROR";
+        QTest::newRow("registration") << "saveDailyReportPhoto"
+                                      << "Error updating...";
+    }
+
+    void aPictureThatFailsUnderAnUpdateIsTold()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, failure);
+        Office office;
+        Device device(office);
+        pickAPictureInThePhotoEditor(device);
+
+        office.misbehave("updatePhoto", Mishap::Hold);
+        office.misbehave(operation, operation == "upload" ? Mishap::Http500 : Mishap::SoapFault);
+        device.tap("btnSave");
+        device.settle();
+        QCOMPARE(device.screen(), "EditPhotoNav");
+        office.release("updatePhoto");
+        device.settle();
+        QCOMPARE(device.screen(), "PrgsRprtPhotosDetailNav");
+        QVERIFY(device.sees("The photo could not be added: " + failure));
+    }
+
+    // A registered picture of the photo editor says so at once, also while its description's update is still out.
+    void aPictureRegisteredUnderAnUpdateSaysSo()
+    {
+        Office office;
+        Device device(office);
+        pickAPictureInThePhotoEditor(device);
+
+        office.misbehave("updatePhoto", Mishap::Hold);
+        office.misbehave("upload", Mishap::Hold);
+        device.tap("btnSave");
+        // The update's wait has run out, the upload's not.
+        device.wait(3000ms);
+        QVERIFY(device.sees("Uploading Photo...Please Wait"));
+        office.release("upload");
+        device.settle();
+        QCOMPARE(office.calls("saveDailyReportPhoto").size(), 1);
+        QVERIFY(device.sees("Uploaded!"));
+        device.wait(1000ms);
+        QCOMPARE(device.screen(), "AddPhotoNav");
     }
 
     // A report that the back office makes for a photo after the user has opened another work order is that of the

@@ -88,6 +88,13 @@ void Panels::askText(const TextRequest &request, std::function<void(const QStrin
     open(Text, request.state, request.title, {.confirmed = confirm});
 }
 
+void Panels::holdText(const QString &text)
+{
+    m_text = text;
+    m_readOnly = true;
+    emit changed();
+}
+
 void Panels::askPicture(const QString &state, const QString &title, PictureHandler answered,
                         std::function<void()> dismissed)
 {

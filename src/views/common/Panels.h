@@ -100,6 +100,8 @@ public:
 
     bool isOpen() const { return m_kind != None; }
     void close();
+    // The open text panel shows `text` and can no longer confirm it.
+    void holdText(const QString &text);
 
     // The same as the slot, and `closed` runs when the user closes the picture.
     void zoom(const QUrl &picture, const std::function<void()> &closed);

@@ -19,35 +19,37 @@ void ProgressReportObsNav::open()
     ProgressReportObs::open();
 }
 
+// The text, and the report that it needs, go on when the screen is left; then the hub tells of a failure.
 void ProgressReportObsNav::save(const QString &text)
 {
     if (m_writing)
         return;
     m_writing = true;
+    const online::WriteEnd end(*this, tr("The observation could not be saved."));
+    const QString company = user().CompanyLogin;
+    const QString section = workorder().CensusWorkerObsShortDesc;
     // The frame shows today once the text is written.
     workorder().ProgressReportDate = clock().today();
     if (const QString reportId = online::sectionReport(workorder()); !reportId.isEmpty()) {
         toast(tr("Updating..."), 3000ms);
-        return writeInto(reportId, text);
+        return end.await(service().updateObservations(company, reportId, section, text),
+                         [this](const Reply &reply) { written(reply); });
     }
     const GlobalLoginUser &user = this->user();
     const CallToken call = service().saveDailyReport(user.CompanyLogin, workorder().WorkorderID, user.UserID,
                                                      toWireDate(clock().today()), "", "");
-    // The report, its id and the text are the hub's: they are stored even when the screen is left meanwhile.
     ServTarnwell &service = this->service();
-    const QString company = user.CompanyLogin;
-    const QString section = workorder().CensusWorkerObsShortDesc;
     online::addToMadeReport(
-        call, true, *this,
+        call, true, end,
         [=, &service](const QString &reportId) { return service.updateObservations(company, reportId, section, text); },
-        [this] { fail(); }, [this](const Reply &reply) { written(reply); }, tr("The observation could not be saved."));
-}
-
-void ProgressReportObsNav::writeInto(const QString &reportId, const QString &text)
-{
-    const CallToken call =
-        service().updateObservations(user().CompanyLogin, reportId, workorder().CensusWorkerObsShortDesc, text);
-    await(call, [this](const Reply &reply) { written(reply); });
+        [this, text](bool answerLost) {
+            fail();
+            // A report whose answer was lost may have been made, and a back office that does not merge reports would
+            // hold two of the user on that day after a second try: the text stays, without its Save.
+            if (answerLost)
+                panels()->holdText(text);
+        },
+        [this](const Reply &reply) { written(reply); });
 }
 
 void ProgressReportObsNav::written(const Reply &reply)
@@ -106,7 +108,8 @@ void PrgsRprtObsDetailNav::save(const QString &text)
     m_writing = true;
     const CallToken call = service().updateObservations(user().CompanyLogin, online::sectionReport(workorder()),
                                                         data()["ObsShortDesc"], text);
-    await(call, [this, text](const Reply &reply) {
+    // The text goes on when the screen is left; then the hub tells of a failure.
+    online::WriteEnd(*this, tr("The observation could not be saved.")).await(call, [this, text](const Reply &reply) {
         m_writing = false;
         if (reply.failed())
             return toast(tr("Error updating..."), 3000ms);

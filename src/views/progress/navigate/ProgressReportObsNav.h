@@ -25,7 +25,6 @@ protected:
     bool focusesEntry() const override { return false; }
 
 private:
-    void writeInto(const QString &reportId, const QString &text);
     void written(const Reply &reply);
     void fail();
 

@@ -2,6 +2,10 @@
 
 #include "views/progress/maintainers/AddEditCensusDetail.h"
 
+namespace online {
+class WriteEnd;
+}
+
 // A census line of a report of another day, written to the back office at once. An addition to a day on which the
 // user has no report has the back office make it first.
 class AddEditCensusDetailNav : public AddEditCensusDetail
@@ -21,7 +25,7 @@ protected:
     bool preselectsStoredChoice() const override { return false; }
 
 private:
-    void addLine(const QString &reportId);
-    void finish(const CallToken &call);
-    void fail();
+    void finish(const online::WriteEnd &end, const CallToken &call);
+    void answered(const Reply &reply);
+    void fail(bool answerLost);
 };

@@ -36,9 +36,11 @@ void AddEditWeatherNav::loadWeather()
     });
 }
 
+// The weather, and the report that it makes, go on when the form is left; then the hub tells of a failure.
 void AddEditWeatherNav::write(const Row &values)
 {
     setSaving(true);
+    const online::WriteEnd end(*this, tr("The weather could not be saved."));
     const QString &company = user().CompanyLogin;
     const QString reportId = online::sectionReport(workorder(), isToday());
     if (!reportId.isEmpty()) {
@@ -46,9 +48,10 @@ void AddEditWeatherNav::write(const Row &values)
         const CallToken call =
             service().updateWeatherNav(company, values["WCID"], values["WeatherPrecipitation"],
                                        values["WeatherTemperatureHigh"], values["WeatherTemperatureLow"], reportId);
-        return await(call, [this](const Reply &reply) {
+        // The update sets the values, so that it may be sent again after any failure.
+        return end.await(call, [this](const Reply &reply) {
             if (reply.failed())
-                return fail();
+                return fail(false);
             hub().push(Screen::ProgressReport, {}, Slide::Right);
         });
     }
@@ -57,12 +60,13 @@ void AddEditWeatherNav::write(const Row &values)
     const CallToken call = service().saveDailyReportNav(
         company, workorder().WorkorderID, user().UserID, day(), values["WCID"], values["WeatherPrecipitation"],
         values["WeatherTemperatureHigh"], values["WeatherTemperatureLow"]);
-    QPointer<AddEditWeatherNav> self(this);
-    online::keepMadeReport(call, &hub(), workorder(), isToday(), [self](const QString &reportId) {
-        if (!self || !self->isActive())
+    const QPointer<AddEditWeatherNav> self(this);
+    online::keepMadeReport(call, hub(), workorder(), isToday(), [self, end](const QString &reportId, bool answerLost) {
+        // Heard only while the form is shown.
+        if (!end.heard(reportId.isEmpty()))
             return;
         if (reportId.isEmpty())
-            return self->fail();
+            return self->fail(answerLost);
         self->hub().push(Screen::ProgressReport, {}, Slide::Right);
     });
 }
@@ -72,8 +76,10 @@ bool AddEditWeatherNav::isToday() const
     return day() == toWireDate(clock().today());
 }
 
-void AddEditWeatherNav::fail()
+// A report whose answer was lost may have been made, and a back office that does not merge reports would hold two of
+// the user on that day after a second try: the form then stays off, and the user leaves by the back button.
+void AddEditWeatherNav::fail(bool answerLost)
 {
-    setSaving(false);
+    setSaving(answerLost);
     toast(tr("Error updating..."), 3000ms);
 }

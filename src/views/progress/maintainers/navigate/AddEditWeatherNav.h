@@ -22,5 +22,5 @@ protected:
 private:
     // Whether the weather is that of today, where the user's own report needs no choosing.
     bool isToday() const;
-    void fail();
+    void fail(bool answerLost);
 };

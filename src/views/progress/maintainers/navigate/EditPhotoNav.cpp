@@ -81,6 +81,7 @@ void EditPhotoNav::write()
     }
 }
 
+// The update goes on when the screen is left; then the hub tells of a failure.
 void EditPhotoNav::updateDescription()
 {
     // What is typed or ticked once the values are out would not be sent.
@@ -90,32 +91,41 @@ void EditPhotoNav::updateDescription()
     const CallToken call =
         service().updatePhoto(user().CompanyLogin, workorder().WorkorderID, workorder().DailyReportIDSelected,
                               description(), isConfidential() ? "Yes" : "No", workorder().reportPhoto["FileName"]);
-    await(call, [this, waiting](const Reply &reply) {
-        delete waiting;
-        --m_updates;
-        if (reply.failed()) {
-            lockFields(m_updates > 0 || m_pictureSent);
-            return toast(tr("Error updating..."), 3000ms);
-        }
-        toast(tr("Updated!"), 500ms);
-        hub().push(Screen::PrgsRprtPhotosDetailNav, {}, Slide::Right);
-    });
+    online::WriteEnd(*this, tr("The photo description could not be saved."))
+        .await(call, [this, waiting](const Reply &reply) {
+            delete waiting;
+            --m_updates;
+            if (reply.failed()) {
+                lockFields(m_updates > 0 || m_pictureSent);
+                return toast(tr("Error updating..."), 3000ms);
+            }
+            toast(tr("Updated!"), 500ms);
+            hub().push(Screen::PrgsRprtPhotosDetailNav, {}, Slide::Right);
+            // The list takes the place of this screen and its messages: a picture that failed meanwhile is told there.
+            if (!m_pictureFailure.isEmpty())
+                hub().generalMessage(tr("The photo could not be added: %1").arg(m_pictureFailure));
+        });
 }
 
-// The upload and its registration go on when the screen is left; then the hub tells of a failure. On the screen the
-// form stays off after a failure, and the user leaves by the back button.
+// The upload and its registration go on when the screen is left; then the hub tells of a failure. After a failed
+// upload the picture may be sent again: no record names a file that went up without an answer. The registration goes
+// once, since one whose answer was lost may have been made: after its failure the form stays off, and the user leaves
+// by the back button.
 void EditPhotoNav::send(const Picked &picked)
 {
     m_pictureSent = true;
+    m_pictureFailure.clear();
     setSaving(true);
     lockFields(true);
     const QPointer<QObject> waiting = waitToast(tr("Uploading Photo...Please Wait"), 10000ms);
     QPointer<EditPhotoNav> self(this);
+    const online::WriteEnd end(*this, tr("The photo could not be added: %1"));
     MainContainer &hub = this->hub();
-    const auto failed = [self, waiting, &hub](const QString &message) {
+    const auto failed = [self, end, waiting](const QString &message) {
         delete waiting;
-        if (!self || !self->isActive())
-            return hub.generalMessage(tr("The photo could not be added: %1").arg(message));
+        if (!end.heard(true, message))
+            return;
+        self->m_pictureFailure = message;
         self->toast(message, 3000ms);
     };
 
@@ -127,8 +137,12 @@ void EditPhotoNav::send(const Picked &picked)
     const QString text = description();
     const auto upload = URLRequestWrapper::forPicture(links::upload(user(), company), picked.bytes, picked.fileName);
     context().http.post(upload.request(), upload.body(), &hub, [=, &hub](const HttpReply &reply) {
-        if (!reply.succeeded())
-            return failed(tr("IOERROR"));
+        if (!reply.succeeded()) {
+            failed(tr("IOERROR"));
+            if (end.shown())
+                self->offerAgain(picked);
+            return;
+        }
         hub.service()
             .saveDailyReportPhoto(company, workorderId, reportId, day, picked.fileName, text, day, picked.size,
                                   picked.extension)
@@ -136,12 +150,20 @@ void EditPhotoNav::send(const Picked &picked)
                 if (registered.failed())
                     return failed(tr("Error updating..."));
                 delete waiting;
-                if (!self || !self->isActive())
+                if (!end.shown())
                     return;
                 self->toast(tr("Uploaded!"), 1000ms);
                 self->after(1000ms, [&hub] { hub.push(Screen::AddPhotoNav, {}, Slide::Right); });
             });
     });
+}
+
+void EditPhotoNav::offerAgain(const Picked &picked)
+{
+    m_picked = picked;
+    m_pictureSent = false;
+    setSaving(false);
+    lockFields(m_updates > 0);
 }
 
 void EditPhotoNav::cancel()

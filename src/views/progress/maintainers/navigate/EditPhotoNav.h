@@ -35,13 +35,17 @@ private:
     void acquire(MediaSource::Kind source);
     void updateDescription();
     void send(const Picked &picked);
+    // Keeps a picture whose upload failed for another Save.
+    void offerAgain(const Picked &picked);
     // The day under which a picked picture is registered: the report's, or else today.
     QString registrationDay();
 
     std::optional<Picked> m_picked;
     // The updates that have not been answered.
     int m_updates = 0;
-    // A picked picture has been sent. From then on the form is spent, also when the picture failed: a registration
-    // that seemed to fail may have been made, and a second would add the picture twice.
+    // A picked picture is out, or has been registered or has failed to be. From then on the form is spent, unless its
+    // upload failed: a registration that seemed to fail may have been made, and a second would add the picture twice.
     bool m_pictureSent = false;
+    // Why the picture sent last did not reach the report, while this screen was shown.
+    QString m_pictureFailure;
 };
