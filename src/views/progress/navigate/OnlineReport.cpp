@@ -18,21 +18,12 @@ bool WriteEnd::shown() const
     return m_screen && m_screen->isActive();
 }
 
-bool WriteEnd::heard(bool failed) const
-{
-    if (shown())
-        return true;
-    if (failed)
-        m_hub.generalMessage(m_unsaved);
-    return false;
-}
-
 bool WriteEnd::heard(bool failed, const QString &detail) const
 {
     if (shown())
         return true;
     if (failed)
-        m_hub.generalMessage(m_unsaved.arg(detail));
+        m_hub.generalMessage(detail.isEmpty() ? m_unsaved : m_unsaved.arg(detail));
     return false;
 }
 

@@ -47,10 +47,9 @@ public:
     bool shown() const;
     // The screen while it is shown, else null.
     ModuleView *screen() const { return shown() ? m_screen.data() : nullptr; }
-    // Whether the screen is still shown, to hear the end; when it is not, a failure is told.
-    bool heard(bool failed) const;
-    // The same for a picture or a record that is named in the message.
-    bool heard(bool failed, const QString &detail) const;
+    // Whether the screen is still shown, to hear the end; when it is not, a failure is told, with `detail` in its
+    // message where that names one.
+    bool heard(bool failed, const QString &detail = {}) const;
     MainContainer &hub() const { return m_hub; }
 
     // Runs `answer` with the reply while the screen is shown.
