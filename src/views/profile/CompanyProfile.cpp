@@ -50,7 +50,8 @@ void CompanyProfile::open()
 void CompanyProfile::showView(const Rows &profile, const Rows &contacts)
 {
     m_contacts->setRows(contacts);
-    m_profile = isOnline() ? profile.value(0) : Row();
+    // What came is shown, also when the device has counted itself offline since: the calls succeeded.
+    m_profile = profile.value(0);
     setState("Profile");
     hub().refresh()->endRefresh();
     emit changed();

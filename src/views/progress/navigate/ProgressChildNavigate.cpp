@@ -12,9 +12,9 @@ void ProgressChildNavigate::open()
     }
     await(service().getDailyReports_v4(workorder().WorkorderID, user().UserID, day(), user().CompanyLogin),
           [this](const Reply &reply) {
-              // Unanswered, the view keeps waiting until the user moves on, as the frame offers.
+              // Nothing of another day is kept on the device, so there is no copy to fall back on.
               if (reply.failed())
-                  return;
+                  return showLoadFailure();
               showReports(reply.rows);
           });
 }
