@@ -10,6 +10,10 @@ void walkOtherDays(Walk &walk)
     device.tap("imgProgress");
     device.tap("btnPreviousDay");
     walk.at("ProgressReport", "otherday");
+    walk.office.misbehave("getDailyReports_v4", Mishap::SoapFault);
+    device.refresh();
+    walk.at("ProgressReport", "otherdayFailed");
+    device.refresh();
 
     device.tap("grpWeather1");
     walk.at("AddEditWeatherNav");
