@@ -81,28 +81,38 @@ class InfoTest : public QObject
     Q_OBJECT
 
 private slots:
-    // A list whose call is out when the device goes offline ends at once, as offline, rather than in the call's
-    // time-out; its answer, when it still comes, changes nothing on screen.
+    // A list whose call is out when the device goes offline ends at once, as offline or as failed, rather than in the
+    // call's time-out. A list kept on the device has stored the answer when it still comes, for its next opening; one
+    // that is never kept shows it.
     void aListEndsItsWaitWhenTheDeviceGoesOffline_data()
     {
         QTest::addColumn<Screen>("screen");
         QTest::addColumn<QString>("operation");
-        QTest::newRow("profile") << Screen::Profile << "GetProfileWo";
-        QTest::newRow("schedule") << Screen::Schedule << "getSchedule";
-        QTest::newRow("team") << Screen::TeamMembers << "WoTeam";
-        QTest::newRow("RFIs") << Screen::RFI << "getRFI";
-        QTest::newRow("punch list") << Screen::PunchList << "GetPunchList_v3";
-        QTest::newRow("expenses") << Screen::Expenses << "getExpenses_v2";
-        QTest::newRow("day cards") << Screen::ProgressReport << "getDailyReports_v4";
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("profile") << Screen::Profile << "GetProfileWo" << true;
+        QTest::newRow("schedule") << Screen::Schedule << "getSchedule" << true;
+        QTest::newRow("team") << Screen::TeamMembers << "WoTeam" << true;
+        QTest::newRow("RFIs") << Screen::RFI << "getRFI" << true;
+        QTest::newRow("punch list") << Screen::PunchList << "GetPunchList_v3" << true;
+        QTest::newRow("expenses") << Screen::Expenses << "getExpenses_v2" << true;
+        QTest::newRow("day cards") << Screen::ProgressReport << "getDailyReports_v4" << true;
+        QTest::newRow("another day's cards") << Screen::ProgressReport << "getDailyReports_v4" << false;
+        QTest::newRow("another day's census") << Screen::ProgressReportCensusNav << "getCensus" << false;
+        QTest::newRow("another day's photos") << Screen::PrgsRprtPhotosDetailNav << "getPhotosDailyReport" << false;
+        // Its contacts are asked for once its profile has come, and never offline.
+        QTest::newRow("company profile") << Screen::CompanyProfile << "GetCompanycontacts" << false;
     }
 
     void aListEndsItsWaitWhenTheDeviceGoesOffline()
     {
         QFETCH(Screen, screen);
         QFETCH(QString, operation);
+        QFETCH(bool, kept);
         Office office;
         Device device(office);
         device.openWorkorder();
+        if (!kept)
+            device.context().session.workorder.ProgressReportDate = office.clock.today().addDays(-1);
         office.misbehave(operation, Mishap::Hold);
         device.hub()->push(screen, {.zyncData = true});
         device.settle();
@@ -114,10 +124,15 @@ private slots:
         device.settle();
         QCOMPARE(office.held(operation), 1);
         QVERIFY(!device.sees("loading"));
+        if (!kept)
+            QVERIFY(device.sees("loadFailed"));
         const QStringList shown = device.texts();
         office.release(operation);
         device.settle();
-        QCOMPARE(device.texts(), shown);
+        if (kept)
+            QCOMPARE(device.texts(), shown);
+        else
+            QVERIFY(!device.sees("loadFailed") && !device.sees("loading"));
     }
 
     void theProfileIsKeptAndOpensTheMap()
@@ -662,6 +677,7 @@ private slots:
         QCOMPARE(office.held("GetCompanycontacts"), 1);
         device.context().session.setOnline(false);
         device.settle();
+        QVERIFY(device.sees("loadFailed"));
         office.release("GetCompanycontacts");
         device.settle();
         QCOMPARE(device.state(), "Profile");

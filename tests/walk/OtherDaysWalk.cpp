@@ -45,6 +45,10 @@ void walkOtherDays(Walk &walk)
     device.back();
     device.back();
 
+    walk.office.misbehave("getPhotosDailyReport", Mishap::SoapFault);
+    device.tap("grpPhotos1");
+    walk.at("PrgsRprtPhotosDetailNav", "failed");
+    device.back();
     device.tap("grpPhotos1");
     walk.at("PrgsRprtPhotosDetailNav");
     device.tapNear("East wing from the parking lot", "btn_edit");

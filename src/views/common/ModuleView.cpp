@@ -62,15 +62,35 @@ void ModuleView::load(const Download &download, bool forced, std::function<void(
     };
     if (!isOnline())
         return finish(LoadedList::Offline);
-    // Offline, the call would end only in its time-out.
-    const auto watching = connect(&session(), &Session::onlineChanged, this, [this, finish](bool online) {
+    // An answer after the device went offline is stored, and shown at the next opening.
+    awaitShown(
+        download.start(sync()), [finish] { finish(LoadedList::Offline); },
+        [finish](const Reply &reply) {
+            finish(reply.failed() ? LoadedList::Failed : LoadedList::Downloaded, reply.unstored);
+        });
+}
+
+void ModuleView::awaitShown(const CallToken &call, const std::function<void()> &offline, CallToken::Responder answered)
+{
+    const auto watching = connect(&session(), &Session::onlineChanged, this, [this, offline](bool online) {
         if (!online && isActive())
-            finish(LoadedList::Offline);
+            offline();
     });
-    await(download.start(sync()), [finish, watching](const Reply &reply) {
+    await(call, [watching, answered = std::move(answered)](const Reply &reply) {
         QObject::disconnect(watching);
-        finish(reply.failed() ? LoadedList::Failed : LoadedList::Downloaded, reply.unstored);
+        answered(reply);
     });
+}
+
+void ModuleView::awaitShownOrFail(const CallToken &call, const std::function<void(const Reply &)> &shown)
+{
+    awaitShown(
+        call, [this] { showLoadFailure(); },
+        [this, shown](const Reply &reply) {
+            if (reply.failed())
+                return showLoadFailure();
+            shown(reply);
+        });
 }
 
 void ModuleView::loadOrExplain(const Download &download, bool forced, std::function<void(const Rows &)> show)

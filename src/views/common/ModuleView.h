@@ -72,6 +72,12 @@ public:
     // The same, for a screen that needs to know how the list came.
     void loadOrExplain(const Download &download, bool forced, std::function<void(const LoadedList &)> show);
 
+    // Waits for a call whose answer the screen shows. Offline the call would end only in its time-out, so `offline`
+    // runs at once when the device goes offline meanwhile; an answer that still comes goes to `answered` all the same.
+    void awaitShown(const CallToken &call, const std::function<void()> &offline, CallToken::Responder answered);
+    // The same, where a failure, going offline included, shows the failed cover.
+    void awaitShownOrFail(const CallToken &call, const std::function<void(const Reply &)> &shown);
+
     // Hands a link to the device; an invalid one opens nothing.
     void openLink(const QUrl &link) const;
 

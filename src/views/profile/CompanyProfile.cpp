@@ -34,16 +34,11 @@ void CompanyProfile::open()
     if (isOnline())
         hub().refresh()->showSync();
 
+    // Answers that still come after the device went offline are shown: the calls succeeded.
     const GlobalCompanyDetail &company = session().company;
-    await(service().GetCompanyProfile(user().CompanyLogin, company.EntityID), [this](const Reply &profile) {
-        if (profile.failed())
-            return showLoadFailure();
-        await(service().GetCompanycontacts(user().CompanyLogin, session().company.EntityID),
-              [this, profile = profile.rows](const Reply &contacts) {
-                  if (contacts.failed())
-                      return showLoadFailure();
-                  showView(profile, contacts.rows);
-              });
+    awaitShownOrFail(service().GetCompanyProfile(user().CompanyLogin, company.EntityID), [this](const Reply &profile) {
+        awaitShownOrFail(service().GetCompanycontacts(user().CompanyLogin, session().company.EntityID),
+                         [this, profile = profile.rows](const Reply &contacts) { showView(profile, contacts.rows); });
     });
 }
 
