@@ -11,6 +11,12 @@ void AppView::toast(const QString &text, std::chrono::milliseconds duration)
     m_context.toasts.show(text, duration, this);
 }
 
+void AppView::toastOnce(const QString &text, std::chrono::milliseconds duration)
+{
+    if (!m_context.toasts.isShowing(text))
+        toast(text, duration);
+}
+
 QPointer<QObject> AppView::waitToast(const QString &text, std::chrono::milliseconds longest)
 {
     auto *mark = new QObject(this);

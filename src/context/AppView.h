@@ -29,6 +29,8 @@ public:
 
     // A message over this screen, which goes when the screen does.
     void toast(const QString &text, std::chrono::milliseconds duration = Toasts::usualDuration);
+    // The same, unless the message is on screen already: the lists of one refresh that fail alike tell of it once.
+    void toastOnce(const QString &text, std::chrono::milliseconds duration = Toasts::usualDuration);
     // A message of a wait, which goes also when the returned mark is deleted: at the outcome, so that a toast of the
     // outcome does not wait under it and run out unseen.
     QPointer<QObject> waitToast(const QString &text, std::chrono::milliseconds longest);

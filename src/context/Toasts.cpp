@@ -22,6 +22,11 @@ void Toasts::show(const QString &text, std::chrono::milliseconds duration, QObje
     emit shown(text);
 }
 
+bool Toasts::isShowing(const QString &text) const
+{
+    return std::ranges::find(m_toasts, text, &std::pair<QObject *, QString>::second) != m_toasts.end();
+}
+
 int Toasts::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_toasts.size());

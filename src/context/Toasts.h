@@ -23,6 +23,8 @@ public:
     // The toast goes when its time is up, or with the screen that owns it.
     void show(const QString &text, std::chrono::milliseconds duration, QObject *owner);
 
+    bool isShowing(const QString &text) const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override { return {{Qt::DisplayRole, "text"}}; }

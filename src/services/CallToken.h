@@ -18,6 +18,7 @@ struct Reply
     // A failure after the call went out whole and before any answer came: a time-out or a broken connection. The back
     // office may have carried the call out, and its answer may still be on its way.
     bool outcomeUnknown = false;
+    bool unstored = false; // A fault of the device: the answer came, but it could not be stored, and the user was told.
 
     static Reply failure(const QString &reason) { return {.fault = reason}; }
 

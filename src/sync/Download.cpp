@@ -159,7 +159,11 @@ CallToken Download::start(SyncEnvironment &environment) const
                 write(change, reply.rows);
             change.removeFile(begunMark(file));
             const Status written = change.commit();
-            stored.finish(environment.succeeded(written) ? reply : Reply::failure(written.reason()));
+            if (environment.succeeded(written))
+                return stored.finish(reply);
+            Reply unstored = Reply::failure(written.reason());
+            unstored.unstored = true;
+            stored.finish(unstored);
         });
     return stored;
 }

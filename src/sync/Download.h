@@ -27,7 +27,7 @@ struct Download
     bool isStored(const LocalXMLOperations &store) const;
 
     // The reply is stored whether or not anybody still waits for it. The token ends after that, with the rows as they
-    // came, and with a fault also when they could not be stored.
+    // came, and with a fault also when they could not be stored: one marked unstored, whose message has been shown.
     CallToken start(SyncEnvironment &environment) const;
 };
 

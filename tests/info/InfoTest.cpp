@@ -81,6 +81,60 @@ class InfoTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A list whose call is out when the device goes offline ends at once, as offline or as failed, rather than in the
+    // call's time-out. A list kept on the device has stored the answer when it still comes, for its next opening; one
+    // that is never kept shows it.
+    void aListEndsItsWaitWhenTheDeviceGoesOffline_data()
+    {
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("profile") << Screen::Profile << "GetProfileWo" << true;
+        QTest::newRow("schedule") << Screen::Schedule << "getSchedule" << true;
+        QTest::newRow("team") << Screen::TeamMembers << "WoTeam" << true;
+        QTest::newRow("RFIs") << Screen::RFI << "getRFI" << true;
+        QTest::newRow("punch list") << Screen::PunchList << "GetPunchList_v3" << true;
+        QTest::newRow("expenses") << Screen::Expenses << "getExpenses_v2" << true;
+        QTest::newRow("day cards") << Screen::ProgressReport << "getDailyReports_v4" << true;
+        QTest::newRow("another day's cards") << Screen::ProgressReport << "getDailyReports_v4" << false;
+        QTest::newRow("another day's census") << Screen::ProgressReportCensusNav << "getCensus" << false;
+        QTest::newRow("another day's photos") << Screen::PrgsRprtPhotosDetailNav << "getPhotosDailyReport" << false;
+        // Its contacts are asked for once its profile has come, and never offline.
+        QTest::newRow("company profile") << Screen::CompanyProfile << "GetCompanycontacts" << false;
+    }
+
+    void aListEndsItsWaitWhenTheDeviceGoesOffline()
+    {
+        QFETCH(Screen, screen);
+        QFETCH(QString, operation);
+        QFETCH(bool, kept);
+        Office office;
+        Device device(office);
+        device.openWorkorder();
+        if (!kept)
+            device.context().session.workorder.ProgressReportDate = office.clock.today().addDays(-1);
+        office.misbehave(operation, Mishap::Hold);
+        device.hub()->push(screen, {.zyncData = true});
+        device.settle();
+        QCOMPARE(office.held(operation), 1);
+        QVERIFY(device.sees("loading"));
+
+        // The call stays out: only the device counts itself offline.
+        device.context().session.setOnline(false);
+        device.settle();
+        QCOMPARE(office.held(operation), 1);
+        QVERIFY(!device.sees("loading"));
+        if (!kept)
+            QVERIFY(device.sees("loadFailed"));
+        const QStringList shown = device.texts();
+        office.release(operation);
+        device.settle();
+        if (kept)
+            QCOMPARE(device.texts(), shown);
+        else
+            QVERIFY(!device.sees("loadFailed") && !device.sees("loading"));
+    }
+
     void theProfileIsKeptAndOpensTheMap()
     {
         Office office;
@@ -125,24 +179,23 @@ private slots:
         QCOMPARE(device.hardware.launcher.links.size(), links);
     }
 
-    void aProfileOrScheduleOfflineWithoutAFileShowsNone()
+    // Offline, a profile or schedule that the device does not hold says that it could not be fetched: empty texts, or
+    // the schedule's no-record text, would read as the back office's answer. An empty answer is still shown as one.
+    void aProfileOrScheduleOfflineWithoutAFileSaysItCouldNotBeFetched()
     {
         Office office;
         Device device(office);
         device.openWorkorder("2400152");
         device.goOffline();
         device.takeToasts();
-        device.tap("imgProfile");
-        QCOMPARE(device.state(), "Profile");
-        QCOMPARE(device.value("Customer"), "");
-        QCOMPARE(device.value("Region"), "");
+        for (const QString tile : {"imgProfile", "imgSchedule"}) {
+            device.tap(tile);
+            QVERIFY(device.sees("loadFailed"));
+            QVERIFY(!device.sees("lblCustomer") && !device.sees("There are no record on File!"));
+            QVERIFY(!device.sees("loading"));
+            device.back();
+        }
         QVERIFY(device.takeToasts().isEmpty());
-        device.tap("vgroup1");
-        QCOMPARE(device.takeToasts(), {offlineToast});
-        QVERIFY(device.hardware.launcher.links.isEmpty());
-        device.back();
-        device.tap("imgSchedule");
-        QVERIFY(device.sees("There are no record on File!"));
         QCOMPARE(callsOf(office, "GetProfileWo") + callsOf(office, "getSchedule"), 0);
     }
 
@@ -611,6 +664,26 @@ private slots:
         QCOMPARE(device.state(), "Profile");
         QVERIFY(device.sees("lblphone") && device.sees("Contacts"));
         QCOMPARE(device.texts("contactLst"), QStringList());
+    }
+
+    // Answers that come after the device has counted itself offline are shown as they came: the contacts are asked for
+    // once the profile has come, so both are in hand.
+    void aCompanyProfileThatArrivesOfflineIsShown()
+    {
+        Office office;
+        Device device(office);
+        office.misbehave("GetCompanycontacts", Mishap::Hold);
+        device.tap("Summit Electric");
+        QCOMPARE(office.held("GetCompanycontacts"), 1);
+        device.context().session.setOnline(false);
+        device.settle();
+        QVERIFY(device.sees("loadFailed"));
+        office.release("GetCompanycontacts");
+        device.settle();
+        QCOMPARE(device.state(), "Profile");
+        QCOMPARE(device.value("Address"), "88 Foundry Street,Alder Falls, CO 80512");
+        QVERIFY(device.sees("303-555-0120") && device.sees("https://summit-electric.example"));
+        QVERIFY(device.sees("(Foreman)"));
     }
 
     // A company's contact leads the settings and the refresh to the team of the work order opened last; before any,

@@ -670,18 +670,58 @@ private slots:
         QCOMPARE(device.texts("thumbimage").last(), "The image does not exist");
     }
 
-    // A photo's picture that the host refuses is not said to be missing: only a 404 says so.
-    void aRefusedPictureIsNotSaidMissing()
+    // A section list of another day that could not be fetched says so, where it would otherwise wait for good; nothing
+    // of it is kept, so there is no copy to show.
+    void aSectionListThatCouldNotBeFetchedSaysSo_data()
     {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("census") << "grpCensus1"
+                                << "getCensus";
+        QTest::newRow("observations") << "grpObs1"
+                                      << "getObservations";
+        QTest::newRow("photos") << "grpPhotos1"
+                                << "getPhotosDailyReport";
+    }
+
+    void aSectionListThatCouldNotBeFetchedSaysSo()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, operation);
         Office office;
         Device device(office);
         openYesterday(device);
-        office.misbehave("attachment", Mishap::Http403, Office::always);
+        office.misbehave(operation, Mishap::SoapFault);
+        device.tap(section);
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("loading"));
+    }
+
+    // A photo's picture that the host refuses is not said to be missing: only a 404 says so. Every failure says that
+    // the picture could not be retrieved, in the list and in the editor, where an empty frame would read as a photo
+    // without a picture.
+    void aPictureThatFailsToLoadSaysSo_data()
+    {
+        QTest::addColumn<Mishap>("mishap");
+        QTest::newRow("refused") << Mishap::Http403;
+        QTest::newRow("server error") << Mishap::Http500;
+        QTest::newRow("dropped") << Mishap::DropBefore;
+    }
+
+    void aPictureThatFailsToLoadSaysSo()
+    {
+        QFETCH(Mishap, mishap);
+        Office office;
+        Device device(office);
+        openYesterday(device);
+        office.misbehave("attachment", mishap, Office::always);
         device.tap("grpPhotos1");
         QVERIFY(!device.sees("The image does not exist."));
+        QVERIFY(device.texts("thumbimage").contains("Error retrieving image"));
         device.tapNear("East wing from the parking lot", "btn_edit");
         QVERIFY(!device.sees("The image does not exist"));
         QVERIFY(!device.showsPicture("thumbimage"));
+        QVERIFY(device.texts("thumbimage").contains("Error retrieving image"));
     }
 
     // A picture picked in the editor is registered with the size and extension that Android gives of its file;

@@ -533,8 +533,19 @@ private slots:
         openPunchList(device);
         office.misbehave("GetLocations", Mishap::Http500);
         office.misbehave("GetPunchList_v3", Mishap::SoapFault);
+        office.misbehave("GetResponsibles", Mishap::DropBefore);
+        device.takeToasts();
         device.refresh();
         QVERIFY(device.sees("Just Created") && device.sees("btnSync"));
+        // One refresh tells once that what shows is the device's copy.
+        QCOMPARE(device.takeToasts(), {"The data could not be fetched. This is the copy on this device."});
+
+        // Lists that came but could not be stored tell of the disk alone, once.
+        device.hardware.disk.full = true;
+        device.refresh();
+        QVERIFY(device.sees("Just Created") && device.sees("btnSync"));
+        QCOMPARE(device.takeToasts(), {"Could not save on this device: No space left on device"});
+        device.hardware.disk.full = false;
 
         // A reply without a list leaves the stored items.
         office.replyWithNothing("GetPunchList_v3");
@@ -615,6 +626,12 @@ private slots:
         QCOMPARE(view(), "The image does not exist.");
         office.misbehave("attachment", Mishap::Http403, Office::always);
         QCOMPARE(view(), "The image does not exist.");
+        // Any other failure would read as an item without a picture.
+        office.behave();
+        for (const Mishap mishap : {Mishap::Http500, Mishap::DropBefore}) {
+            office.misbehave("attachment", mishap, Office::always);
+            QCOMPARE(view(), "Error retrieving image");
+        }
         device.goOffline();
         QCOMPARE(view(), "Please connect to the internet to view image");
 

@@ -68,6 +68,16 @@ void writeObservation(Device &device, const QString &section, const QString &tex
     device.tap("save");
 }
 
+// The detail of the user's first observation of the day, "Crane inspection booked".
+void openWrittenObservation(Device &device)
+{
+    openReport(device);
+    writeObservation(device, "Work Performed", "Crane inspection booked");
+    device.tap("grpObs2");
+    device.tap("Work Performed");
+    device.wait(500ms);
+}
+
 void addPhoto(Device &device, const QString &description, QSize size = {800, 600})
 {
     device.tap("grpphoto");
@@ -100,6 +110,92 @@ class ReportTest : public QObject
     Q_OBJECT
 
 private slots:
+    // While a day's reports are asked for, the cards' place says that they are loading. A fault says that they could
+    // not be fetched, or shows the device's copy with that word, and gives the refresh back; an empty answer is still a
+    // day without reports. Another day's cards are never kept, so they have no copy.
+    void theDayCardsSayWhileTheyLoadAndWhenTheyFail_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("onDevice");
+        QTest::addColumn<QString>("shown");
+
+        for (const int day : {0, -1}) {
+            const QString name = day == 0 ? "today, " : "another day, ";
+            QTest::newRow(qPrintable(name + "out")) << day << "held" << true << "loading";
+            QTest::newRow(qPrintable(name + "fault")) << day << "fault" << false << "loadFailed";
+            QTest::newRow(qPrintable(name + "empty"))
+                << day << "empty" << false << "There are no Progress Reports on File!";
+        }
+        QTest::newRow("today, fault, with a copy") << 0 << "fault" << true << "Marcus Bell (Draft)";
+        QTest::newRow("offline, nothing on the device") << 0 << "offline" << false << "loadFailed";
+        QTest::newRow("offline, another day on the device")
+            << -1 << "offline" << true << "There are no Progress Reports on File!";
+    }
+
+    // A weather that could not be fetched is said so on the cards, in place of the device's copy, which may be out of
+    // date, or of the bare separators of a new report's. Fetched again, the cards show the back office's weather.
+    void theCardsSayWhenTheWeatherCouldNotBeFetched()
+    {
+        Office office;
+        Device device(office);
+        openReport(device);
+        const QString failed = "The weather could not be fetched";
+        const auto weather = [&] { return device.texts("grpWeather1").join(' '); };
+        QVERIFY2(weather().contains("°F") && !weather().contains(failed), qPrintable(weather()));
+
+        office.misbehave("GetWeatherUpdate_v3", Mishap::SoapFault);
+        device.refresh();
+        QVERIFY2(weather().contains(failed) && !weather().contains("°F"), qPrintable(weather()));
+        QVERIFY(device.sees("Marcus Bell (Draft)"));
+
+        device.refresh();
+        QVERIFY2(weather().contains("°F") && !weather().contains(failed), qPrintable(weather()));
+    }
+
+    void theDayCardsSayWhileTheyLoadAndWhenTheyFail()
+    {
+        QFETCH(int, day);
+        QFETCH(QString, answer);
+        QFETCH(bool, onDevice);
+        QFETCH(QString, shown);
+        Office office;
+        Device device(office);
+        openReport(device);
+        if (day != 0)
+            device.tap("btnPreviousDay");
+        if (!onDevice)
+            QVERIFY(QFile::remove(device.context().store.absolutePath(files::dailyprogress.in(device.scope()))));
+        if (answer == "held")
+            office.misbehave("getDailyReports_v4", Mishap::Hold);
+        else if (answer == "fault")
+            office.misbehave("getDailyReports_v4", Mishap::SoapFault);
+        else if (answer == "empty")
+            office.replyWithRows("getDailyReports_v4", {});
+        device.takeToasts();
+        if (answer == "offline") {
+            device.goOffline();
+            device.takeToasts();
+            device.back();
+            device.tap("imgProgress");
+            if (day != 0)
+                device.tap("btnPreviousDay");
+        } else {
+            device.refresh();
+        }
+
+        QVERIFY2(device.sees(shown), qPrintable(device.texts().join(" | ")));
+        const QStringList covers{"loading", "loadFailed", "nonetwork"};
+        for (const QString &cover : covers)
+            QCOMPARE(device.sees(cover), cover == shown);
+        QCOMPARE(device.sees("loadingsync"), answer == "held");
+        const bool copied = answer == "fault" && onDevice;
+        QCOMPARE(device.takeToasts().contains("The data could not be fetched. This is the copy on this device."),
+                 copied);
+        office.release("getDailyReports_v4");
+        device.settle();
+    }
+
     // Everything of a day goes in offline, is changed, and arrives once under its own day, also across midnight.
     void aDayWrittenOfflineArrivesOnceUnderItsDay()
     {
@@ -426,10 +522,10 @@ private slots:
     }
 
     // A census line's task or scope list that could not be fetched, with none on the device, is said to be missing,
-    // where the greyed line would read as a work order without tasks or a vendor without scopes. With the list on the
-    // device, or offline, the form opens on what the device holds, and a list that could not be fetched says that it is
-    // the device's copy. The scope list is loaded for every company, so a company that is no vendor, whose form shows
-    // no scope line, waits for it too.
+    // offline too, where the greyed line would read as a work order without tasks or a vendor without scopes. With the
+    // list on the device the form opens on it, and a list that could not be fetched says that it is the device's copy.
+    // The scope list is loaded for every company, so a company that is no vendor, whose form shows no scope line, waits
+    // for it too.
     void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched_data()
     {
         QTest::addColumn<QString>("operation");
@@ -447,8 +543,11 @@ private slots:
                                               << "Summit Electric" << true << true << "grpMileston"
                                               << "Site work" << false;
         QTest::newRow("tasks, offline, none on the device") << "GetMilestoneLst"
-                                                            << "Summit Electric" << false << false << "grpMileston"
-                                                            << "" << false;
+                                                            << "Summit Electric" << false << false << ""
+                                                            << "" << true;
+        QTest::newRow("scopes, offline, none on the device") << "GetScopeLst"
+                                                             << "Summit Electric" << false << false << ""
+                                                             << "" << true;
         QTest::newRow("scopes, none on the device") << "GetScopeLst"
                                                     << "Summit Electric" << true << false << ""
                                                     << "" << true;
@@ -458,6 +557,10 @@ private slots:
         QTest::newRow("scopes of no vendor, none on the device") << "GetScopeLst"
                                                                  << "Marlow Architects" << true << false << ""
                                                                  << "" << true;
+        QTest::newRow("scopes of no vendor, offline, none on the device")
+            << "GetScopeLst"
+            << "Marlow Architects" << false << false << "grpMileston"
+            << "Site work" << false;
     }
 
     void aCensusLineWithoutItsPickListSaysItCouldNotBeFetched()
@@ -716,6 +819,29 @@ private slots:
         QVERIFY(!device.sees("CensusRenderer"));
         QCOMPARE(device.texts("lblCensusDate"), QStringList({"Marcus Bell"}));
         QVERIFY(!device.sees("There are no Census entries on File!"));
+    }
+
+    // Offline, a report's census or photo list that the device does not hold says that it could not be fetched, where
+    // an empty list would read as a report without any.
+    void offlineAReportListNotOnTheDeviceSaysItCouldNotBeFetched_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::newRow("census") << "grpCensus1";
+        QTest::newRow("photos") << "grpPhotos1";
+    }
+
+    void offlineAReportListNotOnTheDeviceSaysItCouldNotBeFetched()
+    {
+        QFETCH(QString, section);
+        const DataFile &file = section == "grpCensus1" ? files::census : files::censusPhotos;
+        Office office;
+        Device device(office);
+        openReport(device);
+        device.goOffline();
+        QVERIFY(QFile::remove(device.context().store.absolutePath(file.in(device.scope()))));
+        device.tap(section);
+        QVERIFY(device.sees("loadFailed"));
+        QVERIFY(!device.sees("loading"));
     }
 
     // A census line that waits to be sent stays, once and as written, through the downloads of its report.
@@ -1002,18 +1128,12 @@ private slots:
         QCOMPARE(rowsMatching(kept, {{"DateSubmitted", firstDay}}).size(), 1);
     }
 
-    // A section without a row of the day cannot take a text, and its panel keeps what was typed. The first text's
-    // panel stays open without a word; the detail says that nothing was saved, where it would otherwise say
     // Back from the settings, the detail shows its section with the text that it showed, and still edits it.
     void theObservationDetailShowsItsSectionAgainAfterTheSettings()
     {
         Office office;
         Device device(office);
-        openReport(device);
-        writeObservation(device, "Work Performed", "Crane inspection booked");
-        device.tap("grpObs2");
-        device.tap("Work Performed");
-        device.wait(500ms);
+        openWrittenObservation(device);
         device.tap("EditObs");
         device.type("txtObservation", "Crane inspection passed");
         device.tap("save");
@@ -1033,6 +1153,39 @@ private slots:
                         {{"UserID", dana}, {"IdDRptShortDesc", "WORK"}, {"ContentDesc", "Crane inspection moved"}}));
     }
 
+    // Back from the settings that cleared the device, the detail shows what its sections list would: offline, that the
+    // text could not be fetched, with no Edit; online, the text that the back office holds.
+    void theObservationDetailAfterTheDeviceWasClearedShowsWhatTheListWould_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("offline") << false;
+        QTest::newRow("online") << true;
+    }
+
+    void theObservationDetailAfterTheDeviceWasClearedShowsWhatTheListWould()
+    {
+        QFETCH(bool, online);
+        Office office;
+        Device device(office);
+        openWrittenObservation(device);
+        QCOMPARE(device.text("lblObsContent"), "Crane inspection booked");
+
+        device.choose("menuSettings");
+        device.tap("grpClearData");
+        device.tap("yes");
+        QVERIFY(!device.has(files::observations));
+        if (!online)
+            device.goOffline();
+        device.back();
+        device.wait(500ms);
+        QCOMPARE(device.screen(), "PrgsRprtObsDetail");
+        QCOMPARE(device.sees("loadFailed"), !online);
+        QCOMPARE(device.sees("Crane inspection booked"), online);
+        QCOMPARE(device.sees("EditObs"), online);
+    }
+
+    // A section without a row of the day cannot take a text, and its panel keeps what was typed. The first text's
+    // panel stays open without a word; the detail says that nothing was saved, where it would otherwise say
     // "Updated" of its shown text.
     void anObservationWithoutItsRowIsNotClaimed_data()
     {

@@ -13,6 +13,16 @@ void walkInfo(Walk &walk)
     device.refresh();
     walk.at("CompanyProfile", "noContacts");
     device.back();
+    // The profile came before the device counted itself offline, the contacts after.
+    walk.office.misbehave("GetCompanycontacts", Mishap::Hold);
+    device.tap("Summit Electric");
+    device.context().session.setOnline(false);
+    device.settle();
+    walk.office.release("GetCompanycontacts");
+    device.settle();
+    walk.at("CompanyProfile", "cameOffline");
+    device.goOnline();
+    device.back();
 
     device.openWorkorder();
     device.tap("imgProfile");
@@ -52,9 +62,10 @@ void walkInfo(Walk &walk)
     device.tap("imgContacts");
     walk.at("TeamMembers", "nonetwork");
     device.back();
+    // Neither is on the device.
     device.tap("imgSchedule");
-    walk.at("Schedule", "empty");
+    walk.at("Schedule", "failed");
     device.back();
     device.tap("imgProfile");
-    walk.at("Profile", "empty");
+    walk.at("Profile", "failed");
 }

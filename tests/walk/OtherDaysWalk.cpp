@@ -10,6 +10,10 @@ void walkOtherDays(Walk &walk)
     device.tap("imgProgress");
     device.tap("btnPreviousDay");
     walk.at("ProgressReport", "otherday");
+    walk.office.misbehave("getDailyReports_v4", Mishap::SoapFault);
+    device.refresh();
+    walk.at("ProgressReport", "otherdayFailed");
+    device.refresh();
 
     device.tap("grpWeather1");
     walk.at("AddEditWeatherNav");
@@ -41,6 +45,10 @@ void walkOtherDays(Walk &walk)
     device.back();
     device.back();
 
+    walk.office.misbehave("getPhotosDailyReport", Mishap::SoapFault);
+    device.tap("grpPhotos1");
+    walk.at("PrgsRprtPhotosDetailNav", "failed");
+    device.back();
     device.tap("grpPhotos1");
     walk.at("PrgsRprtPhotosDetailNav");
     device.tapNear("East wing from the parking lot", "btn_edit");

@@ -96,6 +96,12 @@ void walkPunchList(Walk &walk)
     walk.at("PunchListDetails", "offline");
     device.goOnline();
     device.back();
+    walk.office.misbehave("attachment", Mishap::Http500, Office::always);
+    device.tapNear(withPictures, "btnView");
+    device.reveal("afterPicture");
+    walk.at("PunchListDetails", "pictureFailed");
+    walk.office.behave();
+    device.back();
     device.back();
 
     // Empty lists: a stage without items, and a pick list without rows.

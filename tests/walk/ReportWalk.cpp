@@ -137,6 +137,29 @@ void walkReport(Walk &walk)
     device.tap("loadprogressimg");
     device.back();
 
+    // The day's reports while they are asked for, with the weather that could not be fetched, and when they could not
+    // be fetched either, with none on the device.
+    walk.office.misbehave("GetWeatherUpdate_v3", Mishap::SoapFault, 2);
+    walk.office.misbehave("getDailyReports_v4", Mishap::Hold);
+    device.refresh();
+    walk.at("ProgressReport", "loading");
+    walk.office.release("getDailyReports_v4");
+    device.settle();
+    walk.at("ProgressReport", "weatherFailed");
+    QFile::remove(device.context().store.absolutePath(files::dailyprogress.in(device.scope())));
+    walk.office.misbehave("getDailyReports_v4", Mishap::SoapFault);
+    device.refresh();
+    walk.at("ProgressReport", "failed");
+    walk.office.behave();
+    device.refresh();
+
+    // A picture that the attachment host could not give.
+    walk.office.misbehave("attachment", Mishap::Http500, Office::always);
+    device.tap("grpPhotos1");
+    walk.at("PrgsRprtPhotosDetail", "pictureFailed");
+    walk.office.behave();
+    device.back();
+
     // The tasks could not be fetched, and the device has none.
     QFile::remove(device.context().store.absolutePath(files::milestones.in(device.scope())));
     walk.office.misbehave("GetMilestoneLst", Mishap::SoapFault);
@@ -155,4 +178,17 @@ void walkReport(Walk &walk)
     device.goOffline();
     device.tap("btnPreviousDay");
     walk.at("ProgressReport", "noRecords");
+
+    // An observation shown again after the settings cleared the device, offline: the text is nowhere now.
+    device.back();
+    device.tap("imgProgress");
+    device.tap("grpObs3");
+    device.tap("Work Performed");
+    device.wait(500ms);
+    device.choose("menuSettings");
+    device.tap("grpClearData");
+    device.tap("yes");
+    device.back();
+    device.wait(500ms);
+    walk.at("PrgsRprtObsDetail", "failed");
 }

@@ -51,9 +51,11 @@ void AttachedPicture::showUploaded(const QString &folder, const QString &fileNam
                            if (showing != m_showing)
                                return;
                            if (reply.status == 404 || (reply.status == 403 && folder != "ProgressRep"))
-                               showMessage(missing);
-                           else
-                               showBytes(reply.succeeded() ? reply.body : QByteArray());
+                               return showMessage(missing);
+                           // Any other failure, or what is no picture, would read as a record without one.
+                           if (!reply.succeeded() || !pictures::looksLikePicture(reply.body))
+                               return showMessage(tr("Error retrieving image"));
+                           showBytes(reply.body);
                        });
 }
 

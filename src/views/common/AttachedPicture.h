@@ -22,7 +22,7 @@ public:
     void showNothing();
     void showBytes(const QByteArray &bytes);
     // From the attachment host's folder: "PunchList", "ExpReimb" or "ProgressRep". Offline it asks for a connection.
-    // `missing` is what shows when the back office has no such picture.
+    // `missing` is what shows when the back office has no such picture; any other failure says so.
     void showUploaded(const QString &folder, const QString &fileName,
                       const QString &missing = tr("The image does not exist."));
     // A picture that waits on the device, if its file is there, with the note that says so. Where it could be sent

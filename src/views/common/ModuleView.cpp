@@ -18,7 +18,7 @@ ModuleView::Cover ModuleView::cover() const
 {
     if (m_loadFailed)
         return LoadFailed;
-    if (state().startsWith("loading"))
+    if (state().startsWith("loading") || state() == "loaginDailyProgress")
         return Loading;
     return state() == "nonetwork" ? NoNetwork : NoCover;
 }
@@ -45,20 +45,52 @@ void ModuleView::load(const Download &download, bool forced, std::function<void(
             return loaded({LoadedList::Stored, true, rows});
     }
 
-    const auto finish = [this, file = download.file, loaded = std::move(loaded)](LoadedList::End end) {
+    const auto ended = std::make_shared<bool>(false);
+    const auto finish = [this, ended, file = download.file, loaded = std::move(loaded)](LoadedList::End end,
+                                                                                        bool told = false) {
+        if (std::exchange(*ended, true))
+            return;
         const bool unreachable = end == LoadedList::Offline || end == LoadedList::Failed;
         if (unreachable)
             m_hub.refresh()->endRefresh();
         const Rows rows = store().readXMLFileToACollection(file);
         const bool onDevice = store().exists(file);
-        if (end == LoadedList::Failed && onDevice)
-            toast(tr("The data could not be fetched. This is the copy on this device."));
+        // An answer that came but could not be stored has been told of by the disk's message.
+        if (end == LoadedList::Failed && onDevice && !told)
+            toastOnce(tr("The data could not be fetched. This is the copy on this device."));
         loaded({end, onDevice, rows});
     };
     if (!isOnline())
         return finish(LoadedList::Offline);
-    await(download.start(sync()),
-          [finish](const Reply &reply) { finish(reply.failed() ? LoadedList::Failed : LoadedList::Downloaded); });
+    // An answer after the device went offline is stored, and shown at the next opening.
+    awaitShown(
+        download.start(sync()), [finish] { finish(LoadedList::Offline); },
+        [finish](const Reply &reply) {
+            finish(reply.failed() ? LoadedList::Failed : LoadedList::Downloaded, reply.unstored);
+        });
+}
+
+void ModuleView::awaitShown(const CallToken &call, const std::function<void()> &offline, CallToken::Responder answered)
+{
+    const auto watching = connect(&session(), &Session::onlineChanged, this, [this, offline](bool online) {
+        if (!online && isActive())
+            offline();
+    });
+    await(call, [watching, answered = std::move(answered)](const Reply &reply) {
+        QObject::disconnect(watching);
+        answered(reply);
+    });
+}
+
+void ModuleView::awaitShownOrFail(const CallToken &call, const std::function<void(const Reply &)> &shown)
+{
+    awaitShown(
+        call, [this] { showLoadFailure(); },
+        [this, shown](const Reply &reply) {
+            if (reply.failed())
+                return showLoadFailure();
+            shown(reply);
+        });
 }
 
 void ModuleView::loadOrExplain(const Download &download, bool forced, std::function<void(const Rows &)> show)
@@ -67,10 +99,13 @@ void ModuleView::loadOrExplain(const Download &download, bool forced, std::funct
                   std::function([show = std::move(show)](const LoadedList &list) { show(list.rows); }));
 }
 
-void ModuleView::loadOrFail(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded)
+void ModuleView::loadOrFail(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded,
+                            OfflineWithout offline)
 {
-    load(download, forced, [this, loaded = std::move(loaded)](const LoadedList &list) {
-        if (list.end == LoadedList::Failed && !list.onDevice)
+    load(download, forced, [this, offline, loaded = std::move(loaded)](const LoadedList &list) {
+        const bool failing =
+            list.end == LoadedList::Failed || (list.end == LoadedList::Offline && offline == OfflineWithout::Failing);
+        if (failing && !list.onDevice)
             showLoadFailure();
         else
             loaded(list);

@@ -31,8 +31,8 @@ class ModuleView : public AppView
     Q_PROPERTY(Cover cover READ cover NOTIFY coverChanged)
 
 public:
-    // What stands in the place of the screen's content. A state whose name begins with "loading" is Loading, and
-    // "nonetwork" is NoNetwork.
+    // What stands in the place of the screen's content. A state whose name begins with "loading" is Loading, and so is
+    // the day cards' "loaginDailyProgress", spelt as it always was; "nonetwork" is NoNetwork.
     enum Cover { NoCover, Loading, LoadFailed, NoNetwork };
     Q_ENUM(Cover)
 
@@ -54,16 +54,29 @@ public:
 
     Rows read(const DataFile &file) const { return store().readXMLFileToACollection(file.in(scope())); }
 
-    // A list from its file, downloaded first when that is missing or the download is forced.
+    // A list from its file, downloaded first when that is missing or the download is forced. When the device goes
+    // offline while the download is out, the list ends as offline at once; the answer, should it still come, is stored.
     void load(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded);
+    // What a list that is not on the device does offline.
+    enum class OfflineWithout {
+        GoingOn, // The screen goes on with nothing, as for a form that can be filled in without the list.
+        Failing, // The failed cover, as after a failure: an empty list would read as an answer.
+    };
     // The same, but a list that could not be fetched and is not on the device shows the failed cover, and `loaded` does
-    // not run. Offline, `loaded` gets what the device holds, nothing when it has no file.
-    void loadOrFail(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded);
+    // not run. Offline, `loaded` gets what the device holds; without a file, `offline` decides.
+    void loadOrFail(const Download &download, bool forced, std::function<void(const LoadedList &)> loaded,
+                    OfflineWithout offline = OfflineWithout::GoingOn);
     // The same with the usual ends: "nonetwork" when offline, and after a failure the stored rows or, without any, the
     // failed cover. So `show` runs only when there is something to show.
     void loadOrExplain(const Download &download, bool forced, std::function<void(const Rows &)> show);
     // The same, for a screen that needs to know how the list came.
     void loadOrExplain(const Download &download, bool forced, std::function<void(const LoadedList &)> show);
+
+    // Waits for a call whose answer the screen shows. Offline the call would end only in its time-out, so `offline`
+    // runs at once when the device goes offline meanwhile; an answer that still comes goes to `answered` all the same.
+    void awaitShown(const CallToken &call, const std::function<void()> &offline, CallToken::Responder answered);
+    // The same, where a failure, going offline included, shows the failed cover.
+    void awaitShownOrFail(const CallToken &call, const std::function<void(const Reply &)> &shown);
 
     // Hands a link to the device; an invalid one opens nothing.
     void openLink(const QUrl &link) const;

@@ -14,8 +14,9 @@ void Schedule::open()
                                     return service.getSchedule(scope.companyLogin, scope.workorderId);
                                 },
                             .onlyLists = true};
-    // Offline, whatever is on the device is shown, if anything.
-    loadOrFail(schedule, data().zyncData, [this](const LoadedList &list) { showView(list.rows); });
+    // Offline, the schedule on the device is shown; without one, its empty text would read as a schedule without rows.
+    loadOrFail(
+        schedule, data().zyncData, [this](const LoadedList &list) { showView(list.rows); }, OfflineWithout::Failing);
     // A refresh ends once its download is asked for, not when the schedule comes.
     if (isOnline()) {
         hub().refresh()->showSync();

@@ -34,23 +34,19 @@ void CompanyProfile::open()
     if (isOnline())
         hub().refresh()->showSync();
 
+    // Answers that still come after the device went offline are shown: the calls succeeded.
     const GlobalCompanyDetail &company = session().company;
-    await(service().GetCompanyProfile(user().CompanyLogin, company.EntityID), [this](const Reply &profile) {
-        if (profile.failed())
-            return showLoadFailure();
-        await(service().GetCompanycontacts(user().CompanyLogin, session().company.EntityID),
-              [this, profile = profile.rows](const Reply &contacts) {
-                  if (contacts.failed())
-                      return showLoadFailure();
-                  showView(profile, contacts.rows);
-              });
+    awaitShownOrFail(service().GetCompanyProfile(user().CompanyLogin, company.EntityID), [this](const Reply &profile) {
+        awaitShownOrFail(service().GetCompanycontacts(user().CompanyLogin, session().company.EntityID),
+                         [this, profile = profile.rows](const Reply &contacts) { showView(profile, contacts.rows); });
     });
 }
 
 void CompanyProfile::showView(const Rows &profile, const Rows &contacts)
 {
     m_contacts->setRows(contacts);
-    m_profile = isOnline() ? profile.value(0) : Row();
+    // What came is shown, also when the device has counted itself offline since: the calls succeeded.
+    m_profile = profile.value(0);
     setState("Profile");
     hub().refresh()->endRefresh();
     emit changed();

@@ -15,8 +15,9 @@ void Profile::open()
                                    return service.GetProfileWo(scope.companyLogin, scope.workorderId);
                                },
                            .onlyLists = true};
-    // Offline, whatever is on the device is shown, if anything.
-    loadOrFail(profile, data().zyncData, [this](const LoadedList &list) { showView(list.rows); });
+    // Offline, the profile on the device is shown; without one, empty texts would read as a profile without values.
+    loadOrFail(
+        profile, data().zyncData, [this](const LoadedList &list) { showView(list.rows); }, OfflineWithout::Failing);
 }
 
 void Profile::showView(const Rows &rows)

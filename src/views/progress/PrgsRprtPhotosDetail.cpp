@@ -36,8 +36,11 @@ void PrgsRprtPhotosDetail::open()
 
 void PrgsRprtPhotosDetail::getDataView(bool force)
 {
-    loadOrFail(downloads::photos(scope(), workorder().DateSubmittedSelectedFull), force,
-               [this](const LoadedList &photos) { showPhotos(ownPhotos(photos.rows)); });
+    // Offline without its file the list says that it could not be fetched: empty, it would read as a report without
+    // photos.
+    loadOrFail(
+        downloads::photos(scope(), workorder().DateSubmittedSelectedFull), force,
+        [this](const LoadedList &photos) { showPhotos(ownPhotos(photos.rows)); }, OfflineWithout::Failing);
 }
 
 Rows PrgsRprtPhotosDetail::ownPhotos(const Rows &rows)

@@ -30,7 +30,10 @@ void ProgressChildGeneral::open()
     const Download reports = downloads::dailyReports(scope(), day());
     if (!forced && reports.isStored(store()))
         return showReports(ofDay(read(files::dailyprogress)));
-    // Offline the stored reports are still the best there is, also after a refresh.
+    // Offline the stored reports are still the best there is, also after a refresh. Without any, the cards would read
+    // as a day without reports.
+    if (!isOnline() && !store().exists(reports.file))
+        return showLoadFailure();
     if (!isOnline())
         return showReports(ofDay(read(files::dailyprogress)));
     download();
@@ -68,7 +71,9 @@ void ProgressChildGeneral::download()
 {
     const QString today = toWireDate(clock().today());
     // The weather comes first, so that the cards show it; the cards come whether or not it came.
-    await(downloads::weather(scope(), today).start(sync()), [this, today](const Reply &) {
+    await(downloads::weather(scope(), today).start(sync()), [this, today](const Reply &weather) {
+        // The weather on the device may be out of date, or missing for a new report: the cards say so.
+        m_weatherFailed = weather.failed() && !weather.unstored;
         load(downloads::dailyReports(scope(), today), true, [this](const LoadedList &reports) {
             if (!reports.onDevice && reports.end != LoadedList::Downloaded)
                 return showLoadFailure();
@@ -112,7 +117,12 @@ void ProgressChildGeneral::showReports(const Rows &reports)
 
 Row ProgressChildGeneral::cardOf(const Row &report, const SectionRows &rows) const
 {
-    return reportCard(report, rows, user().temperatureUnit());
+    Row card = reportCard(report, rows, user().temperatureUnit());
+    if (m_weatherFailed) {
+        card.set("weather", tr("The weather could not be fetched"));
+        card.set("precipitation", {});
+    }
+    return card;
 }
 
 void ProgressChildGeneral::showSection(int card, ProgressChildGeneral::Section section)

@@ -41,4 +41,5 @@ private:
 
     RowListModel *const m_cards;
     QList<ReportRef> m_reports; // Of the cards, in their order.
+    bool m_weatherFailed = false;
 };

@@ -44,17 +44,22 @@ void ProgressReportCensus::getDataView(bool force)
 
     const ReportRef report = ReportRef::selected(workorder());
     const Download download = downloads::censusByAuthor(scope(), report.authorId, report.day, report.userId);
-    loadOrFail(download, force, [this, report](const LoadedList &lines) {
-        // Offline a missing file or a refresh leaves the list empty, under no date.
-        if (lines.end == LoadedList::Offline)
-            return;
-        Rows own;
-        for (const Row &line : lines.rows) {
-            if (report.owns(line, "CensusDate"))
-                own.append(line);
-        }
-        showLines(own);
-    });
+    // Offline without its file the list says that it could not be fetched: empty, it would read as a report without
+    // census lines.
+    loadOrFail(
+        download, force,
+        [this, report](const LoadedList &lines) {
+            // Offline a refresh leaves the list empty, under no date.
+            if (lines.end == LoadedList::Offline)
+                return;
+            Rows own;
+            for (const Row &line : lines.rows) {
+                if (report.owns(line, "CensusDate"))
+                    own.append(line);
+            }
+            showLines(own);
+        },
+        OfflineWithout::Failing);
 }
 
 void ProgressReportCensus::showLines(const Rows &lines)

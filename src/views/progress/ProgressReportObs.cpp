@@ -215,6 +215,7 @@ ReportRules::Refusal PrgsRptObsChild::toWrite(const Row &section) const
 PrgsRprtObsDetail::PrgsRprtObsDetail(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, sectionToShow(hub.workorder(), data))
     , m_content(handsASection(data) ? data["ObsContentDesc"] : hub.workorder().observationShownText)
+    , m_shownAgain(!handsASection(data))
 {
     connect(panels(), &Panels::kindChanged, this, [this] {
         if (!panels()->isOpen())
@@ -227,6 +228,41 @@ void PrgsRprtObsDetail::open()
     workorder().observationShown = data().values;
     workorder().observationShownText = m_content;
     introduce(Screen::PrgsRprtObsDetail, tr("Observation Detail"), Screen::ProgressReportObs);
+    if (m_shownAgain)
+        return showAgain();
+    present();
+}
+
+// The settings may have cleared the device meanwhile: the text is the one that it holds now. Where it holds none, the
+// detail ends as its sections list does, which downloads them again.
+void PrgsRprtObsDetail::showAgain()
+{
+    const ReportRef report = ReportRef::selected(workorder());
+    const Row key{{"UserID", workorder().DailybandSelected == "edit" ? report.userId : user().UserID},
+                  {"DateSubmitted", data()["DateSubmitted"]},
+                  {"IdDRptShortDesc", data()["ObsShortDesc"]}};
+    const auto stored = [key](const Rows &rows) {
+        const Rows found = rowsMatching(rows, key);
+        return found.isEmpty() ? QString() : found.first()["ContentDesc"];
+    };
+    if (const QString text = stored(read(files::observations)); !text.isEmpty())
+        return showStored(text);
+    if (!isOnline())
+        return showLoadFailure();
+    load(downloads::observationsReplacing(scope(), toWireDate(clock().today())), true,
+         [this, stored](const LoadedList &rows) {
+             if (rows.end != LoadedList::Downloaded)
+                 return showLoadFailure();
+             // A text that the back office no longer has leaves the one that was shown.
+             const QString text = stored(rows.rows);
+             showStored(text.isEmpty() ? m_content : text);
+         });
+}
+
+void PrgsRprtObsDetail::showStored(const QString &text)
+{
+    m_content = text;
+    workorder().observationShownText = text;
     present();
 }
 

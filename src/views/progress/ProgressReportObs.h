@@ -122,11 +122,14 @@ protected:
     void showWritten(const QString &text);
 
 private:
+    void showAgain();
+    void showStored(const QString &text);
     void openEntry();
     void markEditPressed(bool pressed);
 
     QString m_dateText;
     QString m_content;
+    const bool m_shownAgain; // Pushed without a section, as after the settings.
     bool m_editable = false;
     bool m_editPressed = false;
 };

@@ -23,6 +23,8 @@ RowBase {
         Icon { name: row.iconName; tone: "primary" }
         StruckText {
             Layout.fillWidth: true
+            // The section's name stays whole; a long detail wraps instead.
+            Layout.minimumWidth: implicitWidth
             text: row.caption
             look: Theme.body
             struck: row.struck

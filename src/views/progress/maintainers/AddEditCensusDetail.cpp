@@ -60,12 +60,15 @@ void AddEditCensusDetail::open()
     else
         hub().refresh()->hiddenSync();
 
-    // Offline the lists are what the device holds, empty when it has none. A list that could not be fetched and is not
-    // on the device is said to be missing: a greyed line would read as a work order without tasks.
-    loadOrFail(downloads::milestones(scope()), data().zyncData && isOnline(), [this](const LoadedList &tasks) {
-        m_tasks = tasks.rows;
-        loadScopes();
-    });
+    // Offline the lists are what the device holds. A list that could not be fetched or is not on the device offline
+    // is said to be missing: a greyed line would read as a work order without tasks.
+    loadOrFail(
+        downloads::milestones(scope()), data().zyncData && isOnline(),
+        [this](const LoadedList &tasks) {
+            m_tasks = tasks.rows;
+            loadScopes();
+        },
+        OfflineWithout::Failing);
 }
 
 QString AddEditCensusDetail::day()
@@ -86,11 +89,14 @@ void AddEditCensusDetail::loadScopes()
     const QString vendor = workorder().censusCompany["Vendor"];
     if (!files::vendorScopes(scope(), vendor).isValid())
         return showCompanyCensus();
-    loadOrFail(downloads::vendorScopes(scope(), vendor), data().zyncData && isOnline(),
-               [this](const LoadedList &scopes) {
-                   m_scopes = scopes.rows;
-                   showCompanyCensus();
-               });
+    loadOrFail(
+        downloads::vendorScopes(scope(), vendor), data().zyncData && isOnline(),
+        [this](const LoadedList &scopes) {
+            m_scopes = scopes.rows;
+            showCompanyCensus();
+        },
+        // A company that is no vendor has no scope line to grey.
+        isVendor() ? OfflineWithout::Failing : OfflineWithout::GoingOn);
 }
 
 void AddEditCensusDetail::showCompanyCensus()

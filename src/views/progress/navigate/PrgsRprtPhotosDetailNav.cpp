@@ -14,10 +14,7 @@ void PrgsRprtPhotosDetailNav::getDataView(bool)
         ReportRef::select(workorder(), data().values);
     const CallToken call =
         service().getPhotosDailyReport(workorder().DailyReportIDSelected, workorder().WorkorderID, user().CompanyLogin);
-    await(call, [this](const Reply &reply) {
-        // Unanswered, the list waits until the user leaves it.
-        if (reply.failed())
-            return;
+    awaitShownOrFail(call, [this](const Reply &reply) {
         showPhotos(reply.rows);
         hub().header()->showGeneralTitle(tr("Photos"));
     });

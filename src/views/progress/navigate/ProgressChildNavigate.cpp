@@ -10,13 +10,9 @@ void ProgressChildNavigate::open()
         hub().bars()->hiddebottomProgress();
         return;
     }
-    await(service().getDailyReports_v4(workorder().WorkorderID, user().UserID, day(), user().CompanyLogin),
-          [this](const Reply &reply) {
-              // Unanswered, the view keeps waiting until the user moves on, as the frame offers.
-              if (reply.failed())
-                  return;
-              showReports(reply.rows);
-          });
+    // Nothing of another day is kept on the device, so there is no copy to fall back on.
+    awaitShownOrFail(service().getDailyReports_v4(workorder().WorkorderID, user().UserID, day(), user().CompanyLogin),
+                     [this](const Reply &reply) { showReports(reply.rows); });
 }
 
 QString ProgressChildNavigate::day() const

@@ -11,11 +11,8 @@ void ProgressReportCensusNav::getDataView(bool)
 {
     if (workorder().DailybandSelected == "edit")
         ReportRef::select(workorder(), data().values);
-    await(service().getCensus(online::sectionReport(workorder()), user().CompanyLogin), [this](const Reply &reply) {
-        // Unanswered, the list waits until the user leaves it.
-        if (!reply.failed())
-            showLines(reply.rows);
-    });
+    awaitShownOrFail(service().getCensus(online::sectionReport(workorder()), user().CompanyLogin),
+                     [this](const Reply &reply) { showLines(reply.rows); });
 }
 
 void PrgsRprtCensusCompanyNav::open()

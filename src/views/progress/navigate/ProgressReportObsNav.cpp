@@ -71,11 +71,7 @@ void PrgsRptObsChildNav::loadSections()
 {
     const CallToken call =
         service().getObservations(online::sectionReport(workorder()), user().UserID, user().CompanyLogin);
-    await(call, [this](const Reply &reply) {
-        // Unanswered, the list waits until the user leaves it.
-        if (!reply.failed())
-            showSections(reply.rows);
-    });
+    awaitShownOrFail(call, [this](const Reply &reply) { showSections(reply.rows); });
 }
 
 ReportRules::Refusal PrgsRptObsChildNav::toWrite(const Row &section) const
