@@ -29,6 +29,8 @@ public:
 signals:
     void stateChanged();
     void left();
+    // What isInterruptible() depends on has changed.
+    void interruptibleChanged();
 
 private:
     friend class ViewNavigator;

@@ -63,8 +63,12 @@ bool PersistedKeys::restoreSession()
     // holds a value; the punch and expense rights come back whatever it holds.
     const bool withReportRights = !m_keys.value(rights::nameOf(Right::ShowServiceProviders)).isEmpty();
     for (const Right right : rights::all()) {
+        const QString name = rights::nameOf(right);
+        // A sign-in removes the keys, so that a right whose call failed since is not taken for one refused.
+        if (!m_keys.contains(name))
+            continue;
         if (withReportRights || !rights::ofWorkorder.members().contains(right) || right == Right::CommitPunchLists)
-            m_session.permissions.setGranted(right, m_keys.value(rights::nameOf(right)) == rights::nameOf(right));
+            m_session.permissions.setGranted(right, m_keys.value(name) == name);
     }
     restore("softKeyboardType", m_session.styles.softKeyboardType);
     restore("MessageVisible", m_session.user.MessageVisible);
@@ -80,8 +84,9 @@ void PersistedKeys::clearSession()
         if (field != &GlobalLoginUser::manufacturer)
             m_keys.setValue(key, {});
     }
+    // Removed rather than emptied: they read as "" all the same, and say that they have not been loaded.
     for (const Right right : rights::all())
-        m_keys.setValue(rights::nameOf(right), {});
+        m_keys.remove(rights::nameOf(right));
     for (const char *key : loadedKeys)
         m_keys.setValue(key, {});
     m_keys.remove("MessageVisible");

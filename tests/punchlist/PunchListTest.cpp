@@ -590,8 +590,16 @@ private slots:
         QVERIFY(!device.sees("btnCommit"));
     }
 
+    void aCommitThatFailsAfterItsListWasLeftIsCountedAsADraft_data()
+    {
+        QTest::addColumn<bool>("panelOpen"); // when the commit fails; the cards wait until it is closed
+        QTest::newRow("cards") << false;
+        QTest::newRow("cards under the filter panel") << true;
+    }
+
     void aCommitThatFailsAfterItsListWasLeftIsCountedAsADraft()
     {
+        QFETCH(bool, panelOpen);
         Office office;
         Device device(office);
         openPunchList(device);
@@ -602,11 +610,15 @@ private slots:
         device.tap("btnCommit");
         device.back();
         QVERIFY(device.findNear("Just Created", "(2)"));
+        if (panelOpen)
+            device.tap("lblFilter");
 
         device.takeToasts();
         office.setOffline(true);
         device.settle();
         QCOMPARE(device.takeToasts(), {"Error updating..."});
+        if (panelOpen)
+            device.tap("cancel");
         QVERIFY(device.findNear("Just Created", "(3)"));
     }
 

@@ -11,6 +11,8 @@ Q_DECLARE_METATYPE(SectionRows)
 
 namespace {
 
+constexpr auto unloaded = "unloaded"; // in place of the rights: none has been loaded since the sign-in
+
 // Dana, of the roles 3 and 7, with the rights that a case names.
 void signIn(Session &session, const QStringList &rights)
 {
@@ -21,6 +23,8 @@ void signIn(Session &session, const QStringList &rights)
     session.user.CompanyLogin = "ridgeline";
     session.workorder.WorkorderID = "2400117";
     session.workorder.GeneralWOisTeam = "1101";
+    if (rights == QStringList{unloaded})
+        return;
     for (const Right right : rights::all())
         session.permissions.setGranted(right, rights.contains(rights::nameOf(right)));
 }
@@ -52,6 +56,9 @@ private slots:
         QTest::newRow("own draft without it")
             << "101"
             << "Draft" << QStringList() << int(ReportRules::NoRight) << int(ReportRules::Allowed);
+        QTest::newRow("own draft, the rights not loaded")
+            << "101"
+            << "Draft" << QStringList{unloaded} << int(ReportRules::RightUnknown) << int(ReportRules::Allowed);
         QTest::newRow("own committed") << "101"
                                        << "Committed" << edit << int(ReportRules::NotDraft)
                                        << int(ReportRules::NotDraft);
@@ -143,6 +150,11 @@ private slots:
                                                  << "No"
                                                  << "3,7" << QStringList() << "101"
                                                  << "Draft" << true << true << int(ReportRules::NoRight) << false;
+        QTest::newRow("draft, the rights not loaded")
+            << "3"
+            << "No"
+            << "3,7" << QStringList{unloaded} << "101"
+            << "Draft" << true << true << int(ReportRules::RightUnknown) << false;
         QTest::newRow("a user without roles") << "3"
                                               << "No"
                                               << "" << edit << "101"

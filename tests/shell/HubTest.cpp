@@ -242,15 +242,36 @@ private slots:
     void rightsThatCouldNotBeFetchedAreNotRefused()
     {
         Office office;
-        Device device(office, {.user = {}});
-        office.misbehave("GetPermissions", Mishap::SoapFault);
+        Device device(office);
+        device.openWorkorder();
+        device.tap("imgContacts"); // for the team on the device
+        device.choose("menuforgetme");
+        device.restart();
+        office.misbehave("GetPermissions", Mishap::SoapFault, Office::always);
         device.signIn("dana");
         device.takeToasts();
         device.choose("menuExpenses");
         QCOMPARE(device.takeToasts(), {"The data could not be fetched"});
         QCOMPARE(device.screen(), "Favorites");
+        // Nor are they after a restart, which finds none of them stored.
+        device.restart();
+        device.takeToasts();
+        device.choose("menuExpenses");
+        QCOMPARE(device.takeToasts(), {"The data could not be fetched"});
+
+        // Nor the rights of a work order whose opening they ended, once it is opened offline.
+        device.openWorkorder();
+        QCOMPARE(device.screen(), "Favorites");
+        device.goOffline();
+        device.openWorkorder();
+        device.tap("imgContacts");
+        device.takeToasts();
+        device.tap("btnCustomer");
+        QCOMPARE(device.takeToasts(), {"The data could not be fetched"});
 
         // The list loads them again when it is shown online.
+        office.behave();
+        device.goOnline();
         device.choose("menufavorites");
         device.choose("menuExpenses");
         QCOMPARE(device.takeToasts(), {});
@@ -357,9 +378,17 @@ private slots:
         QCOMPARE(device.screen(), "Favorites");
     }
 
-    // Under a bar that still reads what was searched for, the favourites would pass for what the search found.
-    void aBackgroundFaultClosesTheSearch()
+    void theFavouritesCloseTheSearch_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("a background fault") << "fault";
+        QTest::newRow("the menu") << "menu";
+    }
+
+    // Under a bar that still reads what was searched for, the favourites would pass for what the search found.
+    void theFavouritesCloseTheSearch()
+    {
+        QFETCH(QString, way);
         Office office;
         Device device(office);
         QVERIFY(device.context().store.saveNodeToXMLFile(files::contactEventsSync.in(device.scope()),
@@ -369,7 +398,10 @@ private slots:
         device.type("txtToSearch", "2400");
         device.tap("actionSearch");
         QCOMPARE(device.state(), "search");
-        device.goOnline();
+        if (way == "fault")
+            device.goOnline();
+        else
+            device.choose("menufavorites");
         QCOMPARE(device.screen() + ' ' + device.state(), "Favorites favorites");
         QVERIFY(!device.sees("txtToSearch"));
     }

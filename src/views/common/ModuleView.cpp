@@ -12,6 +12,8 @@ ModuleView::ModuleView(MainContainer &hub, ViewData data, const QString &initial
         m_loadFailed = false;
         emit coverChanged();
     });
+    connect(this, &View::stateChanged, this, &View::interruptibleChanged);
+    connect(m_panels, &Panels::changed, this, &View::interruptibleChanged);
 }
 
 ModuleView::Cover ModuleView::cover() const

@@ -80,6 +80,9 @@ void TeamMembers::showSection(int group)
     if (group < 0 || group >= int(groups.size()))
         return;
     if (!may(groups[group].right)) {
+        // Rights whose call failed since the sign-in were never refused.
+        if (!session().permissions.known(groups[group].right))
+            return toast(tr("The data could not be fetched"));
         return toast(tr("You don't have permission to see this Group. Please contact your System Administrator."));
     }
     Section &section = m_sections[group];

@@ -16,6 +16,7 @@ Expenses::Expenses(MainContainer &hub, const ViewData &data)
     : ModuleView(hub, data)
 {
     connect(&m_selection, &CommitSelection::changed, this, &Expenses::changed);
+    connect(&m_selection, &CommitSelection::changed, this, &View::interruptibleChanged);
     // The commit is offered online only.
     connect(&session(), &Session::onlineChanged, this, &Expenses::changed);
     connect(&m_list, &ViewNavigator::shown, this, [this] {

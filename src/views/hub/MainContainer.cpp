@@ -149,6 +149,8 @@ void MainContainer::choose(MainContainer::MenuItem item)
         return;
     switch (item) {
     case FavoritesItem:
+        // Under a search bar that still holds its text the favourites would read as what the search found.
+        m_search.closeSearch();
         return showFavorites();
     case SearchItem:
         return m_search.toggle();
@@ -190,8 +192,19 @@ void MainContainer::followSynchronisation()
 void MainContainer::showAgain(std::initializer_list<Screen> screens)
 {
     const std::optional<Screen> active = m_viewSimple.activeScreen();
-    if (isInterruptible() && active && std::ranges::find(screens, *active) != screens.end())
-        push(*active, {}, Slide::None);
+    if (!active || std::ranges::find(screens, *active) == screens.end())
+        return;
+    if (isInterruptible())
+        return push(*active, {}, Slide::None);
+    // An open panel or ticked rows keep it for now; it is shown again once they are gone, unless it is left first.
+    View *view = m_viewSimple.activeView();
+    disconnect(m_showAgainOnceFree);
+    m_showAgainOnceFree = connect(view, &View::interruptibleChanged, this, [this, view, screen = *active] {
+        if (!view->isActive() || !isInterruptible())
+            return;
+        disconnect(m_showAgainOnceFree);
+        push(screen, {}, Slide::None);
+    });
 }
 
 void MainContainer::openExpenses()

@@ -117,6 +117,7 @@ private:
     bool m_menuOpen = false;
     bool m_menuMarked = false;
     bool m_backMarked = false;
-    QString m_afterNotice;                             // A question that came while a notice was shown.
+    QString m_afterNotice; // A question that came while a notice was shown.
+    QMetaObject::Connection m_showAgainOnceFree;
     ViewNavigator m_viewSimple{screenFactory(), this}; // Last: its screens use the rest until they are gone.
 };

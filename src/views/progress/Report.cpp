@@ -64,7 +64,12 @@ ReportRules::Refusal ReportRules::toEdit(const ReportRef &report) const
         return NotOwn;
     if (report.status != "Draft")
         return NotDraft;
-    return m_session.permissions.granted(Right::EditProgressReport) ? Allowed : NoRight;
+    return m_session.permissions.granted(Right::EditProgressReport) ? Allowed : withoutEditRight();
+}
+
+ReportRules::Refusal ReportRules::withoutEditRight() const
+{
+    return m_session.permissions.known(Right::EditProgressReport) ? NoRight : RightUnknown;
 }
 
 ReportRules::Refusal ReportRules::toOpenWeather(const ReportRef &report) const
@@ -86,7 +91,7 @@ ReportRules::Refusal ReportRules::toWriteObservation(const ReportRef &report, bo
         return sharesRole ? Allowed : NoRight;
     }
     // Without the right, a report that has no status yet (the add tile's) is refused as not being a draft.
-    return report.status != "Draft" ? NotDraftToAdd : NoRight;
+    return report.status != "Draft" ? NotDraftToAdd : withoutEditRight();
 }
 
 bool ReportRules::mayChangeObservation(const ReportRef &report, const QString &sectionRoles) const
@@ -121,6 +126,8 @@ QString ReportRules::message(Refusal refusal)
         return QObject::tr("This record is not in Draft status and cannot be added.");
     case NoRight:
         return QObject::tr("You don't have permission to edit. Please contact your System Administrator.");
+    case RightUnknown:
+        return QObject::tr("The data could not be fetched");
     case Allowed:
         break;
     }

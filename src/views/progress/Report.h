@@ -37,7 +37,8 @@ struct ReportRef
 class ReportRules
 {
 public:
-    enum Refusal { Allowed, NotOwn, NotDraft, NotDraftToAdd, NoRight };
+    // RightUnknown: the right that would refuse has not been loaded since the sign-in.
+    enum Refusal { Allowed, NotOwn, NotDraft, NotDraftToAdd, NoRight, RightUnknown };
 
     explicit ReportRules(const Session &session);
 
@@ -64,6 +65,7 @@ public:
 
 private:
     bool isOwn(const ReportRef &report) const;
+    Refusal withoutEditRight() const;
 
     const Session &m_session;
 };

@@ -13,6 +13,7 @@ PunchListReview::PunchListReview(MainContainer &hub, const ViewData &data)
 {
     connect(&m_selection, &CommitSelection::changed, m_items, &RowListModel::redraw);
     connect(&m_selection, &CommitSelection::changed, this, &PunchListReview::selectionChanged);
+    connect(&m_selection, &CommitSelection::changed, this, &View::interruptibleChanged);
 }
 
 void PunchListReview::open()
