@@ -21,6 +21,7 @@ struct Reply
     bool unstored = false; // A fault of the device: the answer came, but it could not be stored, and the user was told.
 
     static Reply failure(const QString &reason) { return {.fault = reason}; }
+    static Reply notStored(const QString &reason) { return {.fault = reason, .unstored = true}; }
 
     bool failed() const { return fault.has_value(); }
     // The saving operations answer with a number, above 0 for success. A text that is no number counts as 0.

@@ -21,11 +21,11 @@ void BatchQueue::run(const Scope &scope)
         return;
 
     m_out.insert(file);
-    m_operation(joined(rows)).then(this, [this, file, rows](const Reply &reply) {
+    m_operation(joined(rows)).then(this, [this, scope, file, rows](const Reply &reply) {
         m_out.remove(file);
         if (reply.isAboveZero())
-            dropSent(file, rows);
-        else if (reply.failed())
+            dropSent(scope, file, rows);
+        else if (reply.failed() && m_environment.isSignedIn(scope)) // another user's fault is not this session's
             emit failed();
     });
 }
@@ -44,12 +44,12 @@ QString BatchQueue::joined(const Rows &rows) const
 }
 
 // Rows that were appended while the call was out stay.
-void BatchQueue::dropSent(const StorePath &file, const Rows &sent)
+void BatchQueue::dropSent(const Scope &scope, const StorePath &file, const Rows &sent)
 {
     Change change(m_environment.store);
     for (const Row &row : sent)
         change.removeFirst(file, row);
     if (change.rows(file).isEmpty())
         change.removeFile(file);
-    m_environment.succeeded(change.commit());
+    m_environment.succeeded(change.commit(), scope);
 }

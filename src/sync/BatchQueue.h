@@ -21,7 +21,7 @@ signals:
 
 private:
     QString joined(const Rows &rows) const;
-    void dropSent(const StorePath &file, const Rows &sent);
+    void dropSent(const Scope &scope, const StorePath &file, const Rows &sent);
 
     SyncEnvironment &m_environment;
     DataFile m_file;

@@ -161,9 +161,7 @@ CallToken Download::start(SyncEnvironment &environment) const
             const Status written = change.commit();
             if (environment.succeeded(written))
                 return stored.finish(reply);
-            Reply unstored = Reply::failure(written.reason());
-            unstored.unstored = true;
-            stored.finish(unstored);
+            stored.finish(Reply::notStored(written.reason()));
         });
     return stored;
 }

@@ -1,5 +1,7 @@
 #include "Rig.h"
 
+#include <QSignalSpy>
+
 Q_DECLARE_METATYPE(demo::Mishap)
 Q_DECLARE_METATYPE(Row)
 
@@ -663,6 +665,33 @@ private slots:
         QCOMPARE(rig.rows(files::contactEventsSync).size(), 1);
         send();
         QVERIFY(!rig.context->store.exists(files::contactEventsSync.in(rig.scope())));
+    }
+
+    void aBatchFaultForAnotherUserShowsNothing_data()
+    {
+        QTest::addColumn<QString>("userNow");
+        QTest::addColumn<int>("faults"); // each brings the favourites back in the session signed in now
+        QTest::newRow("another user") << "102" << 0;
+        QTest::newRow("signed in again") << "101" << 1;
+    }
+
+    void aBatchFaultForAnotherUserShowsNothing()
+    {
+        QFETCH(QString, userNow);
+        Rig rig;
+        QVERIFY(rig.context->store.saveNodeToXMLFile(files::contactEventsSync.in(rig.scope()),
+                                                     {{"Company", "ridgeline"}, {"EventType", "email"}}));
+        const QSignalSpy faults(&rig.sync().contactEvents, &BatchQueue::failed);
+        rig.office.misbehave("InsertMobileEventsList", Mishap::Hold);
+        rig.sync().executeContactEventsPending();
+        rig.settle();
+
+        rig.context->session.signIn({{"UserID", userNow}}, "ridgeline");
+        rig.sync().reset();
+        rig.office.setOffline(true);
+        rig.settle();
+        rig.office.setOffline(false);
+        QTEST(int(faults.size()), "faults");
     }
 
     void aPunchCommitLeavesOutWhatTheOfficeDoesNotKnow()

@@ -366,6 +366,23 @@ private slots:
         QVERIFY(device.rows(files::favoritesSync).isEmpty());
     }
 
+    // The disk's own message says that the favourite was not stored, and nothing else.
+    void aFavouriteThatCouldNotBeStoredSaysSoOnce()
+    {
+        Office office;
+        Device device(office);
+        search(device, "24002");
+        device.tapNear("2400203", "imgNoFavorite");
+        device.takeToasts();
+        device.hardware.disk.full = true;
+        device.tap("yes");
+        device.hardware.disk.full = false;
+        const QStringList toasts = device.takeToasts();
+        QCOMPARE(toasts.size(), 1);
+        QVERIFY(toasts.first().startsWith("Could not save on this device"));
+        QCOMPARE(device.state(), "addFavorites");
+    }
+
     void removingOnlineAndOffline()
     {
         Office office;

@@ -41,7 +41,7 @@ bool isRemovedBy(const Row &row, const Rows &removals)
 void commitAndFinish(Synchroniser &sync, Change &change, const CallToken &token)
 {
     const Status written = change.commit();
-    token.finish(sync.succeeded(written) ? Reply() : Reply::failure(written.reason()));
+    token.finish(sync.succeeded(written) ? Reply() : Reply::notStored(written.reason()));
 }
 
 } // namespace

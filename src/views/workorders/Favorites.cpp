@@ -252,10 +252,13 @@ void Favorites::askAboutFormerFavorite(const QString &id)
 void Favorites::addFavorite(const Row &row)
 {
     await(favorites::add(sync(), scope(), row), [this](const Reply &reply) {
-        // The question stays for another try, and says that this one did not go through.
+        // The question stays for another try, and says that this one did not go through; a disk that failed has
+        // said so itself.
         if (reply.failed()) {
             m_answered = false;
-            return toast(tr("Error updating..."));
+            if (!reply.unstored)
+                toast(tr("Error updating..."));
+            return;
         }
         showFavoriteView();
         emit rowAdded(m_rows->rowCount() - 1);
