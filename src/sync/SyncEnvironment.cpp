@@ -28,7 +28,7 @@ bool SyncEnvironment::isSignedIn(const Scope &scope) const
 bool SyncEnvironment::succeeded(const Status &status)
 {
     if (!status)
-        emit message(tr("Could not save on this device: %1").arg(status.reason()), 5s);
+        emit unsaved(tr("Could not save on this device: %1").arg(status.reason()), 5s);
     return bool(status);
 }
 

@@ -42,6 +42,8 @@ public:
 signals:
     void busy(bool busy);
     void message(const QString &text, std::chrono::milliseconds duration);
+    // A write of the device failed. The several lists of one refresh can each meet the same full disk.
+    void unsaved(const QString &text, std::chrono::milliseconds duration);
     // A send failed in a way that asks for the screen's data to be loaded again.
     void refreshWanted();
 };

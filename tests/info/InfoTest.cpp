@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("expenses") << Screen::Expenses << "getExpenses_v2" << true;
         QTest::newRow("day cards") << Screen::ProgressReport << "getDailyReports_v4" << true;
         QTest::newRow("another day's cards") << Screen::ProgressReport << "getDailyReports_v4" << false;
+        QTest::newRow("census") << Screen::ProgressReportCensus << "getCensusByAuthor" << true;
         QTest::newRow("another day's census") << Screen::ProgressReportCensusNav << "getCensus" << false;
         QTest::newRow("another day's photos") << Screen::PrgsRprtPhotosDetailNav << "getPhotosDailyReport" << false;
         // Its contacts are asked for once its profile has come, and never offline.

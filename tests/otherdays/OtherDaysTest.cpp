@@ -1585,6 +1585,11 @@ private slots:
             device.tap("cancel");
             QCOMPARE(device.state(), "normal");
             QVERIFY(office.calls("updateObservations").isEmpty());
+            // Opened again, the text keeps to its one try.
+            device.tap("Delays");
+            if (device.sees(save))
+                device.tap(save);
+            device.tap("cancel");
         }
         device.back();
         QCOMPARE(device.screen(), "ProgressReport");

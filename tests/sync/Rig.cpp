@@ -94,6 +94,7 @@ void Rig::restart()
     context->session.signIn({{"UserID", "101"}}, "ridgeline");
     context->session.workorder.WorkorderID = "2400117";
     QObject::connect(&sync(), &Synchroniser::message, [this](const QString &text) { messages.append(text); });
+    QObject::connect(&sync(), &Synchroniser::unsaved, [this](const QString &text) { messages.append(text); });
     QObject::connect(&sync(), &Synchroniser::busy, [this](bool on) { busy = on; });
     QObject::connect(&sync(), &Synchroniser::refreshWanted, [this] { ++refreshesWanted; });
 }

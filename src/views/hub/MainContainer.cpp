@@ -167,8 +167,9 @@ void MainContainer::choose(MainContainer::MenuItem item)
 
 void MainContainer::followSynchronisation()
 {
+    connect(&sync(), &Synchroniser::message, this, &MainContainer::generalMessage);
     // The lists of one refresh that cannot be stored tell of the disk once.
-    connect(&sync(), &Synchroniser::message, this, &AppView::toastOnce);
+    connect(&sync(), &Synchroniser::unsaved, this, &AppView::toastOnce);
     connect(&sync(), &Synchroniser::busy, &m_refresh, &RefreshGroup::syncProccess);
     connect(&sync().contactEvents, &BatchQueue::failed, this, &MainContainer::takeBackgroundFault);
     connect(&store(), &LocalXMLOperations::problem, this, [this](const QString &text) { generalMessage(text, 10s); });

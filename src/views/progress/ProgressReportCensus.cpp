@@ -49,8 +49,9 @@ void ProgressReportCensus::getDataView(bool force)
     loadOrFail(
         download, force,
         [this, report](const LoadedList &lines) {
-            // Offline a refresh leaves the list empty, under no date.
-            if (lines.end == LoadedList::Offline)
+            // Offline a refresh leaves the list empty, under no date; a list that went offline while it loaded shows
+            // what the device holds.
+            if (lines.end == LoadedList::Offline && state() == "normal")
                 return;
             Rows own;
             for (const Row &line : lines.rows) {

@@ -24,6 +24,11 @@ void ProgressReportObsNav::save(const QString &text)
 {
     if (m_writing)
         return;
+    // After a lost answer for a report none is asked for again from here: it may have been made.
+    if (m_reportMayExist && online::sectionReport(workorder()).isEmpty()) {
+        panels()->holdText(text);
+        return toast(tr("Error updating..."), 3000ms);
+    }
     m_writing = true;
     const online::WriteEnd end(*this, tr("The observation could not be saved."));
     const QString company = user().CompanyLogin;
@@ -46,8 +51,10 @@ void ProgressReportObsNav::save(const QString &text)
             fail();
             // A report whose answer was lost may have been made, and a back office that does not merge reports would
             // hold two of the user on that day after a second try: the text stays, without its Save.
-            if (answerLost)
+            if (answerLost) {
+                m_reportMayExist = true;
                 panels()->holdText(text);
+            }
         },
         [this](const Reply &reply) { written(reply); });
 }

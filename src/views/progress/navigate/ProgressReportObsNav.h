@@ -29,6 +29,7 @@ private:
     void fail();
 
     bool m_writing = false;
+    bool m_reportMayExist = false;
 };
 
 // The sections of a report of another day, from the back office.
