@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("punch list") << Screen::PunchList << "GetPunchList_v3" << true;
         QTest::newRow("expenses") << Screen::Expenses << "getExpenses_v2" << true;
         QTest::newRow("day cards") << Screen::ProgressReport << "getDailyReports_v4" << true;
+        QTest::newRow("day cards, their weather") << Screen::ProgressReport << "GetWeatherUpdate_v3" << true;
         QTest::newRow("another day's cards") << Screen::ProgressReport << "getDailyReports_v4" << false;
         QTest::newRow("census") << Screen::ProgressReportCensus << "getCensusByAuthor" << true;
         QTest::newRow("another day's census") << Screen::ProgressReportCensusNav << "getCensus" << false;

@@ -1761,17 +1761,25 @@ private slots:
 
     // A report that the back office makes for a photo after the user has opened another work order is that of the
     // photo's work order: the open one keeps its own report of today.
+    void aReportMadeForAPhotoStaysWithItsWorkorder_data()
+    {
+        QTest::addColumn<QString>("held"); // while another work order is opened
+        QTest::newRow("the report") << "saveDailyReportNav";
+        QTest::newRow("the upload before it") << "upload";
+    }
+
     void aReportMadeForAPhotoStaysWithItsWorkorder()
     {
+        QFETCH(QString, held);
         Office office;
         Device device(office);
         GlobalWorkorderDetail &workorder = pickAFurtherPhotoWithoutAReport(device);
-        office.misbehave("saveDailyReportNav", Mishap::Hold);
+        office.misbehave(held, Mishap::Hold);
         device.tap("btnSave");
 
         device.openWorkorder("2400152");
         const QString ownReport = workorder.DailyProgressID;
-        office.release("saveDailyReportNav");
+        office.release(held);
         device.settle();
         QCOMPARE(workorder.WorkorderID, "2400152");
         QCOMPARE(workorder.DailyProgressID, ownReport);

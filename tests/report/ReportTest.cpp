@@ -1158,30 +1158,50 @@ private slots:
     void theObservationDetailAfterTheDeviceWasClearedShowsWhatTheListWould_data()
     {
         QTest::addColumn<bool>("online");
-        QTest::newRow("offline") << false;
-        QTest::newRow("online") << true;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("offline") << false << "Crane inspection booked" << true;
+        QTest::newRow("online") << true << "Crane inspection booked" << true;
+        // A section stored with an empty text is on the device all the same.
+        QTest::newRow("an empty text, offline, not cleared") << false << "" << false;
     }
 
     void theObservationDetailAfterTheDeviceWasClearedShowsWhatTheListWould()
     {
         QFETCH(bool, online);
+        QFETCH(QString, text);
+        QFETCH(bool, cleared);
         Office office;
         Device device(office);
         openWrittenObservation(device);
-        QCOMPARE(device.text("lblObsContent"), "Crane inspection booked");
+        QCOMPARE(device.screen(), "PrgsRprtObsDetail");
 
         device.choose("menuSettings");
-        device.tap("grpClearData");
-        device.tap("yes");
-        QVERIFY(!device.has(files::observations));
+        if (text.isEmpty()) {
+            const StorePath file = files::observations.in(device.scope());
+            Rows rows = device.context().store.readXMLFileToACollection(file);
+            for (Row &row : rows) {
+                if (row["ContentDesc"] == "Crane inspection booked")
+                    row.set("ContentDesc", "");
+            }
+            Change change(device.context().store);
+            change.write(file, rows);
+            QVERIFY(change.commit());
+        }
+        if (cleared) {
+            device.tap("grpClearData");
+            device.tap("yes");
+            QVERIFY(!device.has(files::observations));
+        }
         if (!online)
             device.goOffline();
         device.back();
         device.wait(500ms);
         QCOMPARE(device.screen(), "PrgsRprtObsDetail");
-        QCOMPARE(device.sees("loadFailed"), !online);
-        QCOMPARE(device.sees("Crane inspection booked"), online);
-        QCOMPARE(device.sees("EditObs"), online);
+        QCOMPARE(device.sees("loadFailed"), cleared && !online);
+        if (!text.isEmpty())
+            QCOMPARE(device.sees(text), online);
+        QCOMPARE(device.sees("EditObs"), online || !cleared);
     }
 
     // A section without a row of the day cannot take a text, and its panel keeps what was typed. The first text's

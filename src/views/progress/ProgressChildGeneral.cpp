@@ -70,16 +70,23 @@ void ProgressChildGeneral::purgeOtherDays()
 void ProgressChildGeneral::download()
 {
     const QString today = toWireDate(clock().today());
-    // The weather comes first, so that the cards show it; the cards come whether or not it came.
-    await(downloads::weather(scope(), today).start(sync()), [this, today](const Reply &weather) {
+    // The weather comes first, so that the cards show it; the cards come whether or not it came, and at once when the
+    // device goes offline meanwhile.
+    const auto ended = std::make_shared<bool>(false);
+    const auto showCards = [this, ended, today](bool weatherFailed) {
+        if (std::exchange(*ended, true))
+            return;
         // The weather on the device may be out of date, or missing for a new report: the cards say so.
-        m_weatherFailed = weather.failed() && !weather.unstored;
+        m_weatherFailed = weatherFailed;
         load(downloads::dailyReports(scope(), today), true, [this](const LoadedList &reports) {
             if (!reports.onDevice && reports.end != LoadedList::Downloaded)
                 return showLoadFailure();
             showReports(ofDay(reports.rows));
         });
-    });
+    };
+    awaitShown(
+        downloads::weather(scope(), today).start(sync()), [showCards] { showCards(true); },
+        [showCards](const Reply &weather) { showCards(weather.failed() && !weather.unstored); });
 }
 
 Rows ProgressChildGeneral::ofDay(const Rows &reports) const

@@ -241,21 +241,19 @@ void PrgsRprtObsDetail::showAgain()
     const Row key{{"UserID", workorder().DailybandSelected == "edit" ? report.userId : user().UserID},
                   {"DateSubmitted", data()["DateSubmitted"]},
                   {"IdDRptShortDesc", data()["ObsShortDesc"]}};
-    const auto stored = [key](const Rows &rows) {
+    // A section stored with an empty text is there all the same.
+    const auto stored = [key](const Rows &rows) -> std::optional<QString> {
         const Rows found = rowsMatching(rows, key);
-        return found.isEmpty() ? QString() : found.first()["ContentDesc"];
+        return found.isEmpty() ? std::nullopt : std::optional(found.first()["ContentDesc"]);
     };
-    if (const QString text = stored(read(files::observations)); !text.isEmpty())
-        return showStored(text);
-    if (!isOnline())
-        return showLoadFailure();
+    if (const std::optional<QString> text = stored(read(files::observations)))
+        return showStored(*text);
+    // As the list: what the device holds then, with no text where it holds no section, or that it could not be fetched.
     load(downloads::observationsReplacing(scope(), toWireDate(clock().today())), true,
          [this, stored](const LoadedList &rows) {
-             if (rows.end != LoadedList::Downloaded)
+             if (!rows.onDevice)
                  return showLoadFailure();
-             // A text that the back office no longer has leaves the one that was shown.
-             const QString text = stored(rows.rows);
-             showStored(text.isEmpty() ? m_content : text);
+             showStored(stored(rows.rows).value_or(QString()));
          });
 }
 

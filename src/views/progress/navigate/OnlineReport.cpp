@@ -37,10 +37,10 @@ void WriteEnd::await(const CallToken &call, std::function<void(const Reply &)> a
 }
 
 void keepMadeReport(const CallToken &call, MainContainer &hub, GlobalWorkorderDetail &workorder, bool today,
-                    std::function<void(const QString &reportId, bool answerLost)> made)
+                    std::function<void(const QString &reportId, bool answerLost)> made, const QString &workorderId)
 {
-    call.then(&hub, [&workorder, today, workorderId = workorder.WorkorderID, day = workorder.DateSubmittedSelectedFull,
-                     made = std::move(made)](const Reply &reply) {
+    call.then(&hub, [&workorder, today, workorderId = workorderId.isEmpty() ? workorder.WorkorderID : workorderId,
+                     day = workorder.DateSubmittedSelectedFull, made = std::move(made)](const Reply &reply) {
         // Anything but an id would name no report, and a second try would make another.
         const QString reportId = reply.isAboveZero() ? reply.text.trimmed() : QString();
         if (!reportId.isEmpty() && workorder.WorkorderID == workorderId) {

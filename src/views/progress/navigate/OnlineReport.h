@@ -66,8 +66,10 @@ private:
 // report of today becomes the user's report of today; one of another day becomes the chosen report, while that day
 // is still the chosen one. `made` runs with the hub as the receiver and hears of the id, empty when no report is
 // known to have been made: then also whether the answer was lost, so that the report may have been made all the same.
+// The report is the work order's that was open when the call began, which the caller names when it began earlier.
 void keepMadeReport(const CallToken &call, MainContainer &hub, GlobalWorkorderDetail &workorder, bool today,
-                    std::function<void(const QString &reportId, bool answerLost)> made);
+                    std::function<void(const QString &reportId, bool answerLost)> made,
+                    const QString &workorderId = {});
 
 // Makes the user's report with `made`, of today or not, and then sends the addition that `add` makes for the report's
 // id. Both go on when the screen of `end` is left. While it is shown, `fail` hears that no report is known to have

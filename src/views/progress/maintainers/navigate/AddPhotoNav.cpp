@@ -81,11 +81,14 @@ void AddPhotoNav::write()
         if (const QString reportId = sameWorkorder ? workorder.DailyProgressID : reportAtStart; !reportId.isEmpty())
             return registerOn(reportId, today);
         const CallToken made = hub.service().saveDailyReportNav(company, workorderId, userId, today, "", "");
-        online::keepMadeReport(made, hub, workorder, true, [=](const QString &reportId, bool) {
-            if (reportId.isEmpty())
-                return failed(tr("Error updating..."), false);
-            registerOn(reportId, today);
-        });
+        online::keepMadeReport(
+            made, hub, workorder, true,
+            [=](const QString &reportId, bool) {
+                if (reportId.isEmpty())
+                    return failed(tr("Error updating..."), false);
+                registerOn(reportId, today);
+            },
+            workorderId);
     });
 }
 
